@@ -1,0 +1,91 @@
+# Shared by scripts/run and scripts/test: packages, builds, a display and a Wine prefix.
+# Source it; it defines functions only.
+
+VARNOKE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+WINE64=/usr/lib/wine/wine64
+WINESERVER=/usr/lib/wine/wineserver
+
+say() { printf '%s\n' "$*" >&2; }
+
+# Installs the Debian packages that are missing (apt-get update once, only when something is).
+ensure_packages() {
+  local missing=()
+  local pkg
+  for pkg in "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  say "Installing: ${missing[*]}"
+  local sudo=
+  [ "$(id -u)" -ne 0 ] && sudo=sudo
+  $sudo apt-get update -qq >/dev/null
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+ensure_build_tools() {
+  ensure_packages cmake ninja-build g++ googletest g++-mingw-w64-x86-64-posix wine64 fonts-wine xvfb
+}
+
+build_preset() {
+  local preset=$1
+  (cd "$VARNOKE_ROOT" && cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset" -j "$(nproc)" >/dev/null) || {
+    # Rerun loudly so the error is visible.
+    (cd "$VARNOKE_ROOT" && cmake --build --preset "$preset" -j 1)
+    return 1
+  }
+}
+
+# Starts a private Xvfb and exports DISPLAY. Its pid goes to VARNOKE_XVFB_PID.
+start_xvfb() {
+  local fdfile
+  fdfile=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+  VARNOKE_XVFB_PID=$!
+  local i
+  for i in $(seq 1 100); do
+    [ -s "$fdfile" ] && break
+    sleep 0.1
+  done
+  [ -s "$fdfile" ] || { say "Xvfb did not start"; return 1; }
+  export DISPLAY=":$(head -n1 "$fdfile")"
+  rm -f "$fdfile"
+}
+
+stop_xvfb() {
+  [ -n "${VARNOKE_XVFB_PID:-}" ] && kill "$VARNOKE_XVFB_PID" 2>/dev/null && wait "$VARNOKE_XVFB_PID" 2>/dev/null
+  VARNOKE_XVFB_PID=
+}
+
+# Exports the environment of a Wine prefix under build/ and boots it once. The wineserver is started
+# first with its output sent to a log: Wine's background services inherit the output of the command
+# that starts them, and a pipe they hold open would never see end-of-file.
+use_wine_prefix() {
+  local prefix=$1 log=$2
+  export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  mkdir -p "$(dirname "$log")"
+  "$WINESERVER" -p >>"$log" 2>&1 </dev/null
+  if [ ! -f "$prefix/.varnoke-ready" ]; then
+    say "Preparing the Wine prefix $prefix (once)"
+    "$WINE64" wineboot -i >>"$log" 2>&1 </dev/null
+    # No window manager runs on a private display: let Wine draw its own frames instead of waiting
+    # for one that never answers, and let a crash end the process instead of waiting behind a dialog.
+    "$WINE64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >>"$log" 2>&1 </dev/null
+    "$WINE64" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >>"$log" 2>&1 </dev/null
+    # The prefix registers Wine's own fonts (MS Sans Serif, Marlett, ...) in its Fonts folder, but
+    # this Wine build does not load them from its data folder: put them where they are registered.
+    cp -n /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/"
+    "$WINESERVER" -w
+    "$WINESERVER" -p >>"$log" 2>&1 </dev/null
+    touch "$prefix/.varnoke-ready"
+  fi
+}
+
+stop_wine() {
+  [ -n "${WINEPREFIX:-}" ] && "$WINESERVER" -k >/dev/null 2>&1
+  return 0
+}
+
+# Converts a Unix path to the path the Windows side sees (drive Z: maps /).
+windows_path() {
+  printf 'Z:%s' "$(printf '%s' "$1" | tr '/' '\\')"
+}

@@ -1,0 +1,260 @@
+#include "forms/controls.h"
+
+#include <cstring>
+
+#include "forms/form.h"
+#include "forms/lifecycle.h"
+#include "forms/runtime_error.h"
+
+namespace forms {
+
+namespace {
+
+HFONT CreateFontFrom(const FontSpec& spec) {
+  return CreateFontW(PointsToFontHeight(spec.points), 0, 0, 0, spec.weight, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                     spec.face.c_str());
+}
+
+void RegisterChildClass(const wchar_t* name, WNDPROC procedure) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+  windowClass.lpszClassName = name;
+  if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+    ThrowLastError("Registering a control class");
+  }
+}
+
+constexpr wchar_t kImageClass[] = L"Varnoke.Image";
+constexpr wchar_t kShapeClass[] = L"Varnoke.Shape";
+
+}  // namespace
+
+// ---- Control
+
+void Control::CreateChild(Form& form, const wchar_t* windowClass, const std::wstring& text, DWORD style,
+                          DWORD exStyle, const TwipsBox& box) {
+  id_ = form.Register(*this);
+  window_ = CreateWindowExW(exStyle, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, TwipsToPixelsX(box.left),
+                            TwipsToPixelsY(box.top), TwipsToPixelsX(box.width), TwipsToPixelsY(box.height), form.hwnd(),
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)), GetModuleHandleW(nullptr), nullptr);
+  CheckCall(window_ != nullptr, "Creating a control");
+  SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(form.DefaultFontHandle()), FALSE);
+}
+
+void Control::UseFont(Form&, const std::optional<FontSpec>& font) {
+  if (!font) return;
+  font_.reset(CreateFontFrom(*font));
+  CheckCall(static_cast<bool>(font_), "Creating a control's font");
+  SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+}
+
+void Control::Detach() {
+  window_ = nullptr;
+  font_.reset();
+}
+
+// ---- Label
+
+void Label::Create(Form& form, const TwipsBox& box, const std::wstring& caption, const LabelStyle& style) {
+  style_ = style;
+  const DWORD alignment = style.alignment == Alignment::Center  ? SS_CENTER
+                          : style.alignment == Alignment::Right ? SS_RIGHT
+                                                                : SS_LEFT;
+  background_.reset(CreateSolidBrush(style.backColor.value_or(Color::System(COLOR_BTNFACE)).Resolve()));
+  CheckCall(static_cast<bool>(background_), "Creating a label's brush");
+  CreateChild(form, L"Static", caption, alignment | SS_NOPREFIX, 0, box);
+  UseFont(form, style.font);
+}
+
+void Label::SetCaption(const std::wstring& caption) {
+  CheckCall(hwnd() && SetWindowTextW(hwnd(), caption.c_str()), "Setting a label's caption");
+}
+
+std::wstring Label::Caption() const {
+  CheckCall(hwnd() != nullptr, "Reading a label's caption");
+  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hwnd())) + 1, L'\0');
+  text.resize(static_cast<size_t>(GetWindowTextW(hwnd(), text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+HBRUSH Label::OnColor(HDC dc) {
+  SetTextColor(dc, style_.foreColor.value_or(Color::System(COLOR_BTNTEXT)).Resolve());
+  SetBkColor(dc, style_.backColor.value_or(Color::System(COLOR_BTNFACE)).Resolve());
+  return background_.get();
+}
+
+void Label::Detach() {
+  Control::Detach();
+  background_.reset();
+}
+
+// ---- TextBox
+
+void TextBox::Create(Form& form, const TwipsBox& box, const TextBoxStyle& style) {
+  const DWORD alignment = style.alignment == Alignment::Center  ? ES_CENTER
+                          : style.alignment == Alignment::Right ? ES_RIGHT
+                                                                : ES_LEFT;
+  CreateChild(form, L"Edit", L"", alignment | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, box);
+  if (style.maxLength > 0) SendMessageW(hwnd(), EM_SETLIMITTEXT, static_cast<WPARAM>(style.maxLength), 0);
+  SetWindowLongPtrW(hwnd(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  editProc_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TextBox::SubclassProc)));
+  CheckCall(editProc_ != nullptr, "Hooking the text box's keys");
+}
+
+std::wstring TextBox::Text() const {
+  CheckCall(hwnd() != nullptr, "Reading a text box");
+  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hwnd())) + 1, L'\0');
+  text.resize(static_cast<size_t>(GetWindowTextW(hwnd(), text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+void TextBox::SetText(const std::wstring& text) {
+  CheckCall(hwnd() && SetWindowTextW(hwnd(), text.c_str()), "Setting a text box's text");
+}
+
+LRESULT CALLBACK TextBox::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* box = reinterpret_cast<TextBox*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  const WNDPROC editProc = box->editProc_;
+  if (message == WM_CHAR && box->KeyPress) {
+    auto keyAscii = static_cast<std::int16_t>(static_cast<std::uint16_t>(wParam));
+    RunHandler([&] { box->KeyPress(keyAscii); });
+    if (keyAscii == 0) return 0;
+    wParam = static_cast<std::uint16_t>(keyAscii);
+  }
+  if (message == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProc));
+  return CallWindowProcW(editProc, window, message, wParam, lParam);
+}
+
+// ---- CommandButton
+
+void CommandButton::Create(Form& form, const TwipsBox& box, const std::wstring& caption) {
+  CreateChild(form, L"Button", caption, BS_PUSHBUTTON | WS_TABSTOP, 0, box);
+}
+
+void CommandButton::OnCommand(int notification) {
+  if (notification == BN_CLICKED && Click) Click();
+}
+
+// ---- Image
+
+void Image::Create(Form& form, const TwipsBox& box) {
+  RegisterChildClass(kImageClass, &Image::WindowProc);
+  CreateChild(form, kImageClass, L"", 0, 0, box);
+  SetWindowLongPtrW(hwnd(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+void Image::SetPicture(std::vector<std::uint8_t> bitmapFile) {
+  picture_ = std::move(bitmapFile);
+  if (hwnd()) InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+void Image::Paint(HDC dc, const RECT& client) const {
+  // A bitmap file: a 14-byte file header (the offset of the pixels at byte 10), then the bitmap's
+  // own header.
+  constexpr size_t kFileHeader = 14;
+  if (picture_.size() < kFileHeader + sizeof(BITMAPINFOHEADER) || picture_[0] != 'B' || picture_[1] != 'M') {
+    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+    return;
+  }
+  BITMAPINFOHEADER header{};
+  std::memcpy(&header, picture_.data() + kFileHeader, sizeof header);
+  std::uint32_t pixelsAt = 0;
+  std::memcpy(&pixelsAt, picture_.data() + 10, sizeof pixelsAt);
+  if (pixelsAt >= picture_.size()) return;
+  SetStretchBltMode(dc, HALFTONE);
+  SetBrushOrgEx(dc, 0, 0, nullptr);
+  StretchDIBits(dc, 0, 0, client.right, client.bottom, 0, 0, header.biWidth, header.biHeight > 0 ? header.biHeight : -header.biHeight,
+                picture_.data() + pixelsAt, reinterpret_cast<const BITMAPINFO*>(picture_.data() + kFileHeader),
+                DIB_RGB_COLORS, SRCCOPY);
+}
+
+LRESULT CALLBACK Image::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;  // the picture covers the whole box
+    case WM_PAINT: {
+      PAINTSTRUCT paint{};
+      const HDC dc = BeginPaint(window, &paint);
+      RECT client{};
+      GetClientRect(window, &client);
+      if (auto* image = reinterpret_cast<const Image*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
+        image->Paint(dc, client);
+      }
+      EndPaint(window, &paint);
+      return 0;
+    }
+    case WM_NCHITTEST:
+      return HTTRANSPARENT;
+    default:
+      return DefWindowProcW(window, message, wParam, lParam);
+  }
+}
+
+// ---- Shape
+
+void Shape::Create(Form& form, const TwipsBox& box) {
+  RegisterChildClass(kShapeClass, &Shape::WindowProc);
+  CreateChild(form, kShapeClass, L"", 0, 0, box);
+  RECT client{};
+  GetClientRect(hwnd(), &client);
+  UniqueRegion outline(CreateRectRgn(0, 0, client.right, client.bottom));
+  UniqueRegion inside(CreateRectRgn(1, 1, client.right - 1, client.bottom - 1));
+  CheckCall(outline && inside && CombineRgn(outline.get(), outline.get(), inside.get(), RGN_DIFF) != ERROR,
+            "Shaping the rectangle");
+  // On success the window owns the region.
+  CheckCall(SetWindowRgn(hwnd(), outline.get(), FALSE) != 0, "Shaping the rectangle");
+  outline.release();
+}
+
+LRESULT CALLBACK Shape::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT paint{};
+      const HDC dc = BeginPaint(window, &paint);
+      RECT client{};
+      GetClientRect(window, &client);
+      FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOWTEXT));
+      EndPaint(window, &paint);
+      return 0;
+    }
+    case WM_NCHITTEST:
+      return HTTRANSPARENT;
+    default:
+      return DefWindowProcW(window, message, wParam, lParam);
+  }
+}
+
+// ---- Timer
+
+void Timer::Create(Form& form, unsigned intervalMs) {
+  form_ = &form;
+  id_ = form.Register(*this);
+  intervalMs_ = intervalMs;
+  enabled_ = false;
+}
+
+void Timer::SetEnabled(bool enabled) {
+  CheckCall(form_ && form_->hwnd(), "Switching a timer of a window that is not loaded");
+  if (enabled && !enabled_) {
+    CheckCall(SetTimer(form_->hwnd(), id_, intervalMs_, nullptr) != 0, "Starting a timer");
+  } else if (!enabled && enabled_) {
+    KillTimer(form_->hwnd(), id_);
+  }
+  enabled_ = enabled;
+}
+
+void Timer::OnTimer() {
+  // A tick already queued when the timer was switched off is dropped.
+  if (enabled_ && Tick) Tick();
+}
+
+void Timer::Detach() { enabled_ = false; }
+
+}  // namespace forms

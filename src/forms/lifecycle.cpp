@@ -1,0 +1,43 @@
+#include "forms/lifecycle.h"
+
+#include <windows.h>
+
+#include <string>
+
+#include "forms/controls.h"
+#include "forms/form.h"
+#include "forms/text.h"
+
+namespace forms {
+
+int RunMessageLoop() {
+  MSG message{};
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    // The forms get the keyboard of a dialog: Tab between controls, access keys, and Enter and
+    // Esc sent as IDOK and IDCANCEL.
+    const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    bool handled = false;
+    for (Form* form : Form::LoadedForms()) {
+      if (form->hwnd() == root) {
+        handled = IsDialogMessageW(root, &message) != FALSE;
+        break;
+      }
+    }
+    if (handled) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+void End() { ExitProcess(0); }
+
+void ReportRuntimeFailure(std::string_view what) {
+  // The report is modal; no tick may run behind it.
+  for (Form* form : Form::LoadedForms()) form->StopTimers();
+  const std::wstring text = L"Run-time error:\n\n" + FromUtf8(what) + L"\n\nVarnoke has to stop.";
+  MessageBoxW(nullptr, text.c_str(), L"Varnoke", MB_OK | MB_ICONERROR | MB_TASKMODAL | MB_SETFOREGROUND);
+  ExitProcess(1);
+}
+
+}  // namespace forms
