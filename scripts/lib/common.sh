@@ -78,6 +78,9 @@ use_wine_prefix() {
     "$WINESERVER" -p >>"$log" 2>&1 </dev/null
     touch "$prefix/.varnoke-ready"
   fi
+  # Start the services and the desktop now, with their output in the log, before any program of
+  # ours runs; whatever starts them first hands them its output.
+  "$WINE64" wineboot >>"$log" 2>&1 </dev/null
 }
 
 stop_wine() {

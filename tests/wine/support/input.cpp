@@ -1,0 +1,58 @@
+#include "support/input.h"
+
+#include <vector>
+
+namespace support {
+
+namespace {
+
+INPUT Key(WORD virtualKey, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = virtualKey;
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  return input;
+}
+
+}  // namespace
+
+void PressKey(HWND window, WORD virtualKey, bool shift, bool control, bool alt) {
+  SetForegroundWindow(window);
+  std::vector<INPUT> inputs;
+  if (shift) inputs.push_back(Key(VK_SHIFT, false));
+  if (control) inputs.push_back(Key(VK_CONTROL, false));
+  if (alt) inputs.push_back(Key(VK_MENU, false));
+  inputs.push_back(Key(virtualKey, false));
+  inputs.push_back(Key(virtualKey, true));
+  if (alt) inputs.push_back(Key(VK_MENU, true));
+  if (control) inputs.push_back(Key(VK_CONTROL, true));
+  if (shift) inputs.push_back(Key(VK_SHIFT, true));
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void TypeCharacters(HWND window, const std::wstring& text) {
+  for (wchar_t c : text) {
+    const SHORT scan = VkKeyScanW(c);
+    PressKey(window, LOBYTE(scan), (HIBYTE(scan) & 1) != 0);
+  }
+}
+
+void PutOnClipboard(HWND owner, const std::wstring& text) {
+  if (!OpenClipboard(owner)) return;
+  EmptyClipboard();
+  const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+    if (void* target = GlobalLock(memory)) {
+      memcpy(target, text.c_str(), bytes);
+      GlobalUnlock(memory);
+      // The clipboard owns the memory once SetClipboardData succeeds.
+      if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
+    } else {
+      GlobalFree(memory);
+    }
+  }
+  CloseClipboard();
+}
+
+}  // namespace support

@@ -1,0 +1,63 @@
+#include "support/message_boxes.h"
+
+#include <thread>
+
+#include "support/windows_of.h"
+
+namespace support {
+
+namespace {
+
+constexpr int kMessageTextId = 0xFFFF;
+
+SeenMessageBox Read(HWND box) {
+  SeenMessageBox seen;
+  seen.title = WindowText(box);
+  seen.owner = GetWindow(box, GW_OWNER);
+  if (HWND text = GetDlgItem(box, kMessageTextId)) seen.text = WindowText(text);
+  for (HWND child : Children(box)) {
+    if (ClassOf(child) == L"Button" && IsWindowVisible(child)) seen.buttons.push_back(WindowText(child));
+  }
+  return seen;
+}
+
+}  // namespace
+
+std::vector<HWND> OpenMessageBoxes(DWORD processId) {
+  std::vector<HWND> boxes;
+  for (HWND window : TopLevelWindows(processId, L"#32770")) {
+    if (IsWindowVisible(window)) boxes.push_back(window);
+  }
+  return boxes;
+}
+
+std::optional<SeenMessageBox> AnswerMessageBox(DWORD processId, std::chrono::milliseconds timeout) {
+  const auto until = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < until) {
+    const auto boxes = OpenMessageBoxes(processId);
+    if (!boxes.empty()) {
+      const HWND box = boxes.front();
+      // Give the box a moment to finish laying out its buttons before reading it.
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      SeenMessageBox seen = Read(box);
+      for (HWND child : Children(box)) {
+        if (ClassOf(child) == L"Button" && IsWindowVisible(child)) {
+          PostMessageW(box, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(child), BN_CLICKED), reinterpret_cast<LPARAM>(child));
+          break;
+        }
+      }
+      // Wait until it is gone, so that the next box is not mistaken for this one.
+      while (IsWindow(box) && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+      return seen;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return std::nullopt;
+}
+
+MessageBoxAnswerer::MessageBoxAnswerer(DWORD processId, std::chrono::milliseconds timeout)
+    : answer_(std::async(std::launch::async, [=] { return AnswerMessageBox(processId, timeout); })) {}
+
+}  // namespace support

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <future>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace support {
+
+struct SeenMessageBox {
+  std::wstring title;
+  std::wstring text;
+  std::vector<std::wstring> buttons;  // the visible ones
+  HWND owner = nullptr;
+};
+
+// Waits for a message box of the process, reads it and closes it with its first button.
+std::optional<SeenMessageBox> AnswerMessageBox(DWORD processId,
+                                               std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+// Answers the next message box from another thread, while this one runs the code that shows it.
+class MessageBoxAnswerer {
+ public:
+  explicit MessageBoxAnswerer(DWORD processId = GetCurrentProcessId(),
+                              std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  std::optional<SeenMessageBox> Seen() { return answer_.get(); }
+
+ private:
+  std::future<std::optional<SeenMessageBox>> answer_;
+};
+
+// The message boxes of a process that are open now.
+std::vector<HWND> OpenMessageBoxes(DWORD processId);
+
+}  // namespace support
