@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <optional>
+#include <string>
+
 #include "forms/default_instance.h"
 #include "forms/message_box.h"
 #include "forms/runtime_error.h"
@@ -108,8 +111,33 @@ double Form1::IntervalMinutes() {
   return *minutes;
 }
 
-void Form1::Timer1_Timer() {}
+void Form1::Timer1_Timer() {
+  forms::Label& countdown = Form2::Default().Label3;
+  countdown.SetCaption(schedule::CountdownText(IntervalMinutes(), times));
+}
 
-void Form1::Timer2_Timer() {}
+void Form1::Timer2_Timer() {
+  const double interval = IntervalMinutes();
+  std::optional<host::SaveError> failedSave;
+  if (schedule::SaveIsDue(interval, times)) {
+    // A failed save counts as this interval's attempt: the next one comes an interval later, and
+    // the program goes on instead of ending over a host that was busy, gone or not installed.
+    try {
+      SaveActiveDocument();
+    } catch (const host::SaveError& failure) {
+      failedSave = failure;
+    }
+    times = 0;
+  }
+  times = schedule::NextMinute(times);
+  // Told only once the count has moved on, so that the ticks run on normally behind the box.
+  if (failedSave) ReportFailedSave(*failedSave);
+}
+
+void Form1::ReportFailedSave(const host::SaveError& failure) {
+  const std::wstring prompt = L"Your document was not saved.\n\n" + failure.UserText() +
+                              L"\n\nVarnoke tries again at the next save.";
+  (void)forms::MessageBox(prompt, MB_OK | MB_ICONWARNING, kMessageTitle, L"", kHelpContext);
+}
 
 void Form1::SaveActiveDocument() { host::SaveActiveDocument(); }

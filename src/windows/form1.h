@@ -4,6 +4,7 @@
 
 #include "forms/controls.h"
 #include "forms/form.h"
+#include "host/save_active_document.h"
 
 // The setup window and startup window: the user types the save interval and starts the count.
 // It stays loaded, hidden, for the whole count: it owns the two timers and the minute counter.
@@ -41,6 +42,7 @@ class Form1 final : public forms::Form {
   void Timer2_Timer();
 
   void RejectInterval(const wchar_t* prompt);
+  void ReportFailedSave(const host::SaveError& failure);
   void StartTheCount();
   double IntervalMinutes();
 };

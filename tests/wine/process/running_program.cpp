@@ -1,0 +1,63 @@
+#include "running_program.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <thread>
+
+#include "support/windows_of.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The setup window's timers, in the order the window creates them.
+constexpr WPARAM kSecondTimer = 1;
+constexpr WPARAM kMinuteTimer = 2;
+
+template <class Condition>
+bool WaitFor(Condition condition, std::chrono::milliseconds timeout = 10s) {
+  const auto until = std::chrono::steady_clock::now() + timeout;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(10ms);
+  }
+  return true;
+}
+
+void Deliver(HWND window, WPARAM timer) {
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutW(window, WM_TIMER, timer, 0, SMTO_BLOCK, 60000, &result)) {
+    throw std::runtime_error("the program did not handle a tick");
+  }
+}
+
+}  // namespace
+
+RunningProgram::RunningProgram() : process_(support::BesideThisTest(L"varnoke.exe")) {
+  WaitFor([&] { return (setup_ = support::FindSetupWindow(process_.Id())) != nullptr && IsWindowVisible(setup_); });
+  if (!setup_) throw std::runtime_error("the setup window did not open");
+}
+
+HWND RunningProgram::StatusWindow() const { return support::FindStatusWindow(process_.Id()); }
+
+HWND RunningProgram::IntervalBox() const { return support::ChildOfClass(setup_, L"Edit"); }
+
+void RunningProgram::StartCount(const std::wstring& interval) {
+  SendMessageW(IntervalBox(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(interval.c_str()));
+  PostMessageW(support::ChildWithText(setup_, L"&Set Timer and start backup"), BM_CLICK, 0, 0);
+  if (!WaitFor([&] { return StatusWindow() && IsWindowVisible(StatusWindow()); })) {
+    throw std::runtime_error("the status window did not show");
+  }
+}
+
+HWND RunningProgram::CountdownLabel() const {
+  // Second in the status window's stacking order, below the stop button.
+  const auto children = support::Children(StatusWindow());
+  return children.size() > 1 ? children[1] : nullptr;
+}
+
+std::wstring RunningProgram::Countdown() const { return support::WindowText(CountdownLabel()); }
+
+void RunningProgram::TickSecond() const { Deliver(setup_, kSecondTimer); }
+void RunningProgram::TickMinute() const { Deliver(setup_, kMinuteTimer); }

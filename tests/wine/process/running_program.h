@@ -1,0 +1,35 @@
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+
+#include "support/child_process.h"
+
+// The real varnoke.exe, started beside the tests and driven from outside as a user would.
+class RunningProgram {
+ public:
+  RunningProgram();
+
+  support::ChildProcess& Process() { return process_; }
+  HWND SetupWindow() const { return setup_; }
+  HWND StatusWindow() const;  // null while there is none
+
+  // Types the interval into the box and chooses the start button; returns once the status
+  // window shows.
+  void StartCount(const std::wstring& interval);
+
+  HWND IntervalBox() const;
+  HWND CountdownLabel() const;  // the status window's red label
+  std::wstring Countdown() const;
+
+  // Delivers one tick of the setup window's timers, as the system would, and returns once the
+  // program has handled it.
+  void TickSecond() const;
+  void TickMinute() const;
+
+ private:
+  support::ChildProcess process_;
+  HWND setup_ = nullptr;
+};
