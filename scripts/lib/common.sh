@@ -59,8 +59,9 @@ stop_xvfb() {
 # Exports the environment of a Wine prefix under build/ and boots it once. The wineserver is started
 # first with its output sent to a log: Wine's background services inherit the output of the command
 # that starts them, and a pipe they hold open would never see end-of-file.
+# A third argument "managed" leaves the windows to the desktop's own window manager.
 use_wine_prefix() {
-  local prefix=$1 log=$2
+  local prefix=$1 log=$2 managed=${3:-}
   export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   mkdir -p "$(dirname "$log")"
   "$WINESERVER" -p >>"$log" 2>&1 </dev/null
@@ -69,7 +70,9 @@ use_wine_prefix() {
     "$WINE64" wineboot -i >>"$log" 2>&1 </dev/null
     # No window manager runs on a private display: let Wine draw its own frames instead of waiting
     # for one that never answers, and let a crash end the process instead of waiting behind a dialog.
-    "$WINE64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >>"$log" 2>&1 </dev/null
+    if [ "$managed" != managed ]; then
+      "$WINE64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >>"$log" 2>&1 </dev/null
+    fi
     "$WINE64" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >>"$log" 2>&1 </dev/null
     # The prefix registers Wine's own fonts (MS Sans Serif, Marlett, ...) in its Fonts folder, but
     # this Wine build does not load them from its data folder: put them where they are registered.
