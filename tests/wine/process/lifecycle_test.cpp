@@ -4,7 +4,7 @@
 #include <string>
 #include <thread>
 
-#include "running_program.h"
+#include "support/running_program.h"
 #include "support/input.h"
 #include "support/message_boxes.h"
 #include "support/windows_of.h"

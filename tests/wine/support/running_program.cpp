@@ -1,6 +1,5 @@
-#include "running_program.h"
+#include "support/running_program.h"
 
-#include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <thread>
