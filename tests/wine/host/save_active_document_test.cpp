@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ struct CompletedRun {
   std::string script;
   Lines calls;
 };
+
+// gtest names a failing case by this rather than by its bytes.
+void PrintTo(const CompletedRun& run, std::ostream* out) { *out << run.name; }
 
 class CompletedRuns : public SaveActiveDocumentTest, public ::testing::WithParamInterface<CompletedRun> {};
 
@@ -133,6 +137,9 @@ struct FailedRun {
   std::string what;  // empty: not checked
 };
 
+// gtest names a failing case by this rather than by its bytes.
+void PrintTo(const FailedRun& run, std::ostream* out) { *out << run.name; }
+
 class FailedRuns : public SaveActiveDocumentTest, public ::testing::WithParamInterface<FailedRun> {};
 
 TEST_P(FailedRuns, StopAtTheFailingStepAndReleaseEverything) {
@@ -216,6 +223,9 @@ struct BusyRun {
   Lines calls;
   size_t busyAnswers;
 };
+
+// gtest names a failing case by this rather than by its bytes.
+void PrintTo(const BusyRun& run, std::ostream* out) { *out << run.name; }
 
 class BusyRuns : public SaveActiveDocumentTest, public ::testing::WithParamInterface<BusyRun> {};
 
