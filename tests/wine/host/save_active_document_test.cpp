@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "journal_reading.h"
-#include "standin.h"
+#include "support/journal_reading.h"
+#include "support/standin.h"
 
 namespace {
 

@@ -16,7 +16,9 @@ std::wstring BesideThisTest(const std::wstring& fileName) {
 ChildProcess::ChildProcess(const std::wstring& program, const std::wstring& arguments) {
   job_ = CreateJobObjectW(nullptr, nullptr);
   JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
-  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+  // Only the program itself: a server that COM starts on its behalf (the stand-in host) must
+  // outlive it and end by itself, since a killed server leaves a stale class registration behind.
+  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE | JOB_OBJECT_LIMIT_SILENT_BREAKAWAY_OK;
   SetInformationJobObject(job_, JobObjectExtendedLimitInformation, &limits, sizeof limits);
 
   std::wstring commandLine = L"\"" + program + L"\"";

@@ -31,6 +31,15 @@ std::vector<HWND> OpenMessageBoxes(DWORD processId) {
   return boxes;
 }
 
+bool WaitForMessageBox(DWORD processId, std::chrono::milliseconds timeout) {
+  const auto until = std::chrono::steady_clock::now() + timeout;
+  while (OpenMessageBoxes(processId).empty()) {
+    if (std::chrono::steady_clock::now() >= until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
 std::optional<SeenMessageBox> AnswerMessageBox(DWORD processId, std::chrono::milliseconds timeout) {
   const auto until = std::chrono::steady_clock::now() + timeout;
   while (std::chrono::steady_clock::now() < until) {

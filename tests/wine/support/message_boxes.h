@@ -35,4 +35,7 @@ class MessageBoxAnswerer {
 // The message boxes of a process that are open now.
 std::vector<HWND> OpenMessageBoxes(DWORD processId);
 
+// Waits until the process shows a message box; false when none came in time.
+bool WaitForMessageBox(DWORD processId, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
 }  // namespace support

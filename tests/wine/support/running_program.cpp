@@ -60,3 +60,4 @@ std::wstring RunningProgram::Countdown() const { return support::WindowText(Coun
 
 void RunningProgram::TickSecond() const { Deliver(setup_, kSecondTimer); }
 void RunningProgram::TickMinute() const { Deliver(setup_, kMinuteTimer); }
+void RunningProgram::PostMinute() const { PostMessageW(setup_, WM_TIMER, kMinuteTimer, 0); }

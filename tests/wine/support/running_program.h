@@ -28,6 +28,8 @@ class RunningProgram {
   // program has handled it.
   void TickSecond() const;
   void TickMinute() const;
+  // Delivers a minute tick without waiting for it, for a tick that shows a message box.
+  void PostMinute() const;
 
  private:
   support::ChildProcess process_;

@@ -1,4 +1,4 @@
-#include "standin.h"
+#include "support/standin.h"
 
 #include <windows.h>
 
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "journal_reading.h"
+#include "support/journal_reading.h"
 
 namespace {
 

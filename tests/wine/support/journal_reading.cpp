@@ -1,4 +1,4 @@
-#include "journal_reading.h"
+#include "support/journal_reading.h"
 
 #include <algorithm>
 #include <set>

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+#include <psapi.h>
+
+#include "support/journal_reading.h"
+#include "support/message_boxes.h"
+#include "support/running_program.h"
+#include "support/standin.h"
+#include "support/windows_of.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// What the host was asked to do, from its journal.
+int Saves(const journal::Lines& lines) {
+  const auto calls = journal::Calls(lines);
+  return static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const std::string& call) {
+    return call.rfind("Save()", 0) == 0;
+  }));
+}
+int Messages(const journal::Lines& lines, const std::string& text) {
+  const auto calls = journal::Calls(lines);
+  return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const std::string& call) {
+    return call.rfind("SendMsgToUser(", 0) == 0 && call.find(text) != std::string::npos;
+  }));
+}
+
+const std::string kQuietPart = "document part\nmessagebox off\n";
+
+std::wstring CountdownFor(int minutesLeft) { return L"Minutes to next save: " + std::to_wstring(minutesLeft); }
+
+class Counting : public testing::Test {
+ protected:
+  void SetUp() override { standIn.Script(kQuietPart); }
+
+  StandIn standIn;
+  RunningProgram program;
+};
+
+TEST_F(Counting, FiveMinutesCountDownAndSaveAtTheFifthAndTenthMinute) {
+  program.StartCount(L"5");
+  std::vector<std::wstring> shown;
+  std::vector<int> savesAfterMinute;
+  for (int minute = 1; minute <= 10; ++minute) {
+    program.TickSecond();
+    shown.push_back(program.Countdown());
+    program.TickMinute();
+    savesAfterMinute.push_back(Saves(standIn.Journal()));
+  }
+  EXPECT_EQ(shown, (std::vector<std::wstring>{CountdownFor(5), CountdownFor(4), CountdownFor(3), CountdownFor(2),
+                                               CountdownFor(1), CountdownFor(5), CountdownFor(4), CountdownFor(3),
+                                               CountdownFor(2), CountdownFor(1)}));
+  EXPECT_EQ(savesAfterMinute, (std::vector<int>{0, 0, 0, 0, 1, 1, 1, 1, 1, 2}));
+  const auto lines = standIn.JournalWhenAllReleased();
+  EXPECT_EQ(Messages(lines, "Kestrova has just Varnoked your Part..."), 2);
+  EXPECT_TRUE(journal::Unreleased(lines).empty());
+}
+
+TEST_F(Counting, SixtyMinutesSaveFirstAtTheSixtiethMinute) {
+  program.StartCount(L"60");
+  for (int minute = 1; minute < 60; ++minute) program.TickMinute();
+  program.TickSecond();
+  EXPECT_EQ(program.Countdown(), CountdownFor(1));
+  EXPECT_EQ(Saves(standIn.Journal()), 0);
+  program.TickMinute();
+  EXPECT_EQ(Saves(standIn.Journal()), 1);
+  program.TickSecond();
+  EXPECT_EQ(program.Countdown(), CountdownFor(60));
+}
+
+// A second tick and a minute tick that fall due together may come in either order.
+TEST_F(Counting, CoincidingTicksSaveAlikeInEitherOrder) {
+  program.StartCount(L"5");
+  std::vector<int> saves;
+  for (int minute = 1; minute <= 10; ++minute) {
+    // Odd minutes: the second tick first, which still shows the old number.
+    if (minute % 2) {
+      program.TickSecond();
+      program.TickMinute();
+    } else {
+      program.TickMinute();
+      program.TickSecond();
+    }
+    saves.push_back(Saves(standIn.Journal()));
+  }
+  EXPECT_EQ(saves, (std::vector<int>{0, 0, 0, 0, 1, 1, 1, 1, 1, 2}));
+  EXPECT_EQ(program.Countdown(), CountdownFor(5)) << "the tenth minute's second tick came after the save";
+}
+
+TEST_F(Counting, TheStopButtonOneTickBeforeASaveMakesNoSave) {
+  program.StartCount(L"5");
+  for (int minute = 1; minute <= 4; ++minute) program.TickMinute();
+  program.TickSecond();
+  EXPECT_EQ(program.Countdown(), CountdownFor(1));
+  PostMessageW(support::ChildWithText(program.StatusWindow(), L"&Stop Varnoke"), BM_CLICK, 0, 0);
+  EXPECT_EQ(program.Process().WaitForExit(5s), 0u);
+  EXPECT_TRUE(standIn.Journal().empty()) << "the host is never called";
+}
+
+TEST_F(Counting, ClosingTheStatusWindowBeforeASaveEndsWithoutIt) {
+  program.StartCount(L"5");
+  for (int minute = 1; minute <= 4; ++minute) program.TickMinute();
+  PostMessageW(program.StatusWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_EQ(program.Process().WaitForExit(5s), 0u);
+  EXPECT_TRUE(standIn.Journal().empty());
+}
+
+TEST_F(Counting, ClosingTheSetupWindowNeverCallsTheHost) {
+  PostMessageW(program.SetupWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_EQ(program.Process().WaitForExit(5s), 0u);
+  EXPECT_TRUE(standIn.Journal().empty());
+}
+
+TEST_F(Counting, NoActiveDocumentIsReportedThroughTheHost) {
+  standIn.Script("document none\nmessagebox off\n");
+  program.StartCount(L"5");
+  for (int minute = 1; minute <= 5; ++minute) program.TickMinute();
+  const auto lines = standIn.JournalWhenAllReleased();
+  EXPECT_EQ(Saves(lines), 0);
+  EXPECT_EQ(Messages(lines, "No active document! No File saved!"), 1);
+  EXPECT_TRUE(support::OpenMessageBoxes(program.Process().Id()).empty()) << "nothing failed";
+}
+
+// A save that fails is told to the user, counts as that interval's save, and the program goes on.
+struct Failure {
+  const char* name;
+  std::string script;
+};
+
+TEST_F(Counting, AFailedSaveIsToldAndTheNextIntervalSavesAgain) {
+  const Failure failures[] = {
+      {"ActiveDoc fails", "fail ActiveDoc 0x80004005 SolidWorks is shutting down\n"},
+      {"GetType fails", "fail GetType 0x80004005\n"},
+      {"Save fails", "fail Save 0x80004005 The file is read-only\n"},
+      {"SendMsgToUser fails", "fail SendMsgToUser 0x80004005\n"},
+      {"the host crashes in Save", "crash Save\n"},
+  };
+  program.StartCount(L"5");
+  for (const Failure& failure : failures) {
+    standIn.Script(kQuietPart + failure.script);
+    for (int minute = 1; minute <= 4; ++minute) program.TickMinute();
+    program.PostMinute();  // the fifth, which fails and tells
+    const auto box = support::AnswerMessageBox(program.Process().Id(), 15s);
+    ASSERT_TRUE(box) << failure.name;
+    EXPECT_EQ(box->title, L"Kestrova") << failure.name;
+    EXPECT_NE(box->text.find(L"not saved"), std::wstring::npos) << failure.name;
+    EXPECT_TRUE(program.Process().IsRunning()) << failure.name;
+  }
+
+  // The host is well again: the next interval saves.
+  standIn.Script(kQuietPart);
+  program.TickSecond();
+  EXPECT_EQ(program.Countdown(), CountdownFor(5)) << "the failed save counted as the interval's save";
+  for (int minute = 1; minute <= 5; ++minute) program.TickMinute();
+  const auto lines = standIn.JournalWhenAllReleased();
+  EXPECT_EQ(Saves(lines), 1);
+  EXPECT_EQ(Messages(lines, "Kestrova has just Varnoked your Part..."), 1);
+  EXPECT_TRUE(support::OpenMessageBoxes(program.Process().Id()).empty());
+}
+
+TEST_F(Counting, WithNoHostRegisteredTheSaveFailsAndTheCountGoesOn) {
+  program.StartCount(L"5");
+  {
+    StandInUnregistered noHost;
+    for (int minute = 1; minute <= 4; ++minute) program.TickMinute();
+    program.PostMinute();
+    const auto box = support::AnswerMessageBox(program.Process().Id(), 15s);
+    ASSERT_TRUE(box);
+    EXPECT_NE(box->text.find(L"not saved"), std::wstring::npos);
+  }
+  for (int minute = 1; minute <= 5; ++minute) program.TickMinute();
+  EXPECT_EQ(Saves(standIn.JournalWhenAllReleased()), 1);
+}
+
+TEST_F(Counting, TicksGoOnWhileAFailedSaveIsBeingTold) {
+  standIn.Script(kQuietPart + "fail Save 0x80004005\n");
+  program.StartCount(L"5");
+  for (int minute = 1; minute <= 4; ++minute) program.TickMinute();
+  program.PostMinute();  // the fifth, which fails and tells
+  ASSERT_TRUE(support::WaitForMessageBox(program.Process().Id(), 15s));
+  program.TickMinute();
+  program.TickSecond();
+  EXPECT_EQ(program.Countdown(), CountdownFor(4)) << "the count went on behind the box";
+  ASSERT_TRUE(support::AnswerMessageBox(program.Process().Id()));
+}
+
+struct Footprint {
+  SIZE_T privateBytes;
+  DWORD handles;
+  DWORD gdiObjects;
+  DWORD userObjects;
+};
+
+Footprint Measure(HANDLE process) {
+  PROCESS_MEMORY_COUNTERS_EX memory{};
+  memory.cb = sizeof memory;
+  GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof memory);
+  DWORD handles = 0;
+  GetProcessHandleCount(process, &handles);
+  return {memory.PrivateUsage, handles, GetGuiResources(process, GR_GDIOBJECTS), GetGuiResources(process, GR_USEROBJECTS)};
+}
+
+// A whole day of ticks: the saves come exactly once per interval, every host object is released and
+// nothing of the program grows.
+TEST_F(Counting, ADayOfTicksSavesOncePerIntervalAndStaysTheSameSize) {
+  for (int interval : {5, 7}) {
+    RunningProgram day;
+    standIn.Script(kQuietPart);
+    day.StartCount(std::to_wstring(interval));
+    Footprint afterFirstHour{};
+    for (int minute = 1; minute <= 24 * 60; ++minute) {
+      for (int second = 0; second < 60; ++second) day.TickSecond();
+      day.TickMinute();
+      if (minute == 60) afterFirstHour = Measure(day.Process().Handle());
+    }
+    const Footprint afterDay = Measure(day.Process().Handle());
+    const auto lines = standIn.JournalWhenAllReleased();
+    EXPECT_EQ(Saves(lines), 1440 / interval) << "interval " << interval;
+    EXPECT_EQ(Messages(lines, "Kestrova has just Varnoked your Part..."), 1440 / interval);
+    EXPECT_TRUE(journal::Unreleased(lines).empty());
+    EXPECT_LE(afterDay.privateBytes, afterFirstHour.privateBytes + 256 * 1024) << "interval " << interval;
+    EXPECT_LE(afterDay.handles, afterFirstHour.handles) << "interval " << interval;
+    EXPECT_LE(afterDay.gdiObjects, afterFirstHour.gdiObjects) << "interval " << interval;
+    EXPECT_LE(afterDay.userObjects, afterFirstHour.userObjects) << "interval " << interval;
+  }
+}
+
+}  // namespace
