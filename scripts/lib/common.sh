@@ -81,6 +81,9 @@ use_wine_prefix() {
     "$WINESERVER" -p >>"$log" 2>&1 </dev/null
     touch "$prefix/.varnoke-ready"
   fi
+  # Start Wine's background services now, with their output in the log: started by the first
+  # test instead, they would hold ctest's output pipe open and the test would never end.
+  "$WINE64" wineboot >>"$log" 2>&1 </dev/null
 }
 
 stop_wine() {
