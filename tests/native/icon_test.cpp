@@ -85,6 +85,7 @@ struct ImageCase {
   int size;
   std::size_t bytes;
   std::uint32_t imageSize;
+  friend void PrintTo(const ImageCase& image, std::ostream* out) { *out << image.size << " x " << image.size; }
 };
 
 class IconImage : public testing::TestWithParam<ImageCase> {
