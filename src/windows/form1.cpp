@@ -9,6 +9,7 @@
 #include "forms/message_box.h"
 #include "forms/runtime_error.h"
 #include "host/save_active_document.h"
+#include "resources/logo.h"
 #include "schedule/conversions.h"
 #include "schedule/interval.h"
 #include "schedule/minute_counter.h"
@@ -52,6 +53,7 @@ void Form1::CreateControls() {
   Label8.Create(*this, {270, 990, 2475, 420}, maker::kTrade);
   Shape1.Create(*this, {195, 1440, 2595, 2310});
   Image1.Create(*this, {240, 1500, 2445, 1290});
+  Image1.SetPicture(resources::LogoBitmapFile());
   Label5.Create(*this, {270, 2790, 2475, 300}, maker::kPostalAddress);
   Label6.Create(*this, {285, 3000, 2460, 240}, maker::kPhone, centred);
   Label7.Create(*this, {225, 3225, 2625, 240}, maker::kFax, centred);

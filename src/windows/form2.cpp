@@ -4,6 +4,7 @@
 
 #include "forms/default_instance.h"
 #include "forms/lifecycle.h"
+#include "resources/logo.h"
 #include "windows/form1.h"
 #include "windows/maker.h"
 
@@ -32,6 +33,7 @@ void Form2::CreateControls() {
                 {.alignment = Alignment::Center, .foreColor = Color::Rgb(255, 0, 0)});
   Label6.Create(*this, {270, 3075, 2460, 240}, maker::kPhone, centred);
   Image1.Create(*this, {225, 1575, 2445, 1290});
+  Image1.SetPicture(resources::LogoBitmapFile());
   Label5.Create(*this, {255, 2865, 2475, 300}, maker::kPostalAddress);
   Label7.Create(*this, {210, 3300, 2535, 240}, maker::kFax, centred);
   Shape1.Create(*this, {180, 1515, 2595, 2310});
