@@ -1,0 +1,52 @@
+#include "driver/host_calls.h"
+
+#include <oleauto.h>
+
+#include <stdexcept>
+
+namespace bench {
+
+namespace {
+
+void Check(HRESULT result, const char* what) {
+  if (FAILED(result)) throw std::runtime_error(what);
+}
+
+// The value a call returns, cleared when it goes.
+class ResultVariant {
+ public:
+  ResultVariant() { VariantInit(&value_); }
+  ~ResultVariant() { VariantClear(&value_); }
+  ResultVariant(const ResultVariant&) = delete;
+  ResultVariant& operator=(const ResultVariant&) = delete;
+  VARIANT* Put() { return &value_; }
+
+ private:
+  VARIANT value_;
+};
+
+}  // namespace
+
+Microsoft::WRL::ComPtr<IDispatch> CreateHost() {
+  CLSID host{};
+  Check(CLSIDFromProgID(L"SldWorks.Application", &host), "no SldWorks.Application is registered");
+  Microsoft::WRL::ComPtr<IDispatch> application;
+  Check(CoCreateInstance(host, nullptr, CLSCTX_LOCAL_SERVER, IID_PPV_ARGS(&application)),
+        "the host could not be created");
+  return application;
+}
+
+void BareHostCall() {
+  const auto application = CreateHost();
+  wchar_t member[] = L"ActiveDoc";
+  LPOLESTR names[] = {member};
+  DISPID id = DISPID_UNKNOWN;
+  Check(application->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id), "ActiveDoc was not found");
+  DISPPARAMS none{};
+  ResultVariant document;
+  Check(application->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, document.Put(), nullptr,
+                            nullptr),
+        "ActiveDoc failed");
+}
+
+}  // namespace bench
