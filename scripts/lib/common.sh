@@ -63,7 +63,7 @@ stop_xvfb() {
 use_wine_prefix() {
   local prefix=$1 log=$2 managed=${3:-}
   export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  mkdir -p "$(dirname "$log")"
+  mkdir -p "$(dirname "$log")" "$prefix"
   "$WINESERVER" -p >>"$log" 2>&1 </dev/null
   if [ ! -f "$prefix/.varnoke-ready" ]; then
     say "Preparing the Wine prefix $prefix (once)"
@@ -77,6 +77,9 @@ use_wine_prefix() {
     # The prefix registers Wine's own fonts (MS Sans Serif, Marlett, ...) in its Fonts folder, but
     # this Wine build does not load them from its data folder: put them where they are registered.
     cp -n /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/"
+    # The server runs persistent (-p) and would never end by itself: stop it, which also writes
+    # the registry to disk, and wait for it to be gone.
+    "$WINESERVER" -k >>"$log" 2>&1 </dev/null || true
     "$WINESERVER" -w
     "$WINESERVER" -p >>"$log" 2>&1 </dev/null
     touch "$prefix/.varnoke-ready"

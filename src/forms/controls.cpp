@@ -45,7 +45,7 @@ void Control::CreateChild(Form& form, const wchar_t* windowClass, const std::wst
   SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(form.DefaultFontHandle()), FALSE);
 }
 
-void Control::UseFont(Form&, const std::optional<FontSpec>& font) {
+void Control::UseFont(const std::optional<FontSpec>& font) {
   if (!font) return;
   font_.reset(CreateFontFrom(*font));
   CheckCall(static_cast<bool>(font_), "Creating a control's font");
@@ -67,7 +67,7 @@ void Label::Create(Form& form, const TwipsBox& box, const std::wstring& caption,
   background_.reset(CreateSolidBrush(style.backColor.value_or(Color::System(COLOR_BTNFACE)).Resolve()));
   CheckCall(static_cast<bool>(background_), "Creating a label's brush");
   CreateChild(form, L"Static", caption, alignment | SS_NOPREFIX, 0, box);
-  UseFont(form, style.font);
+  UseFont(style.font);
 }
 
 void Label::SetCaption(const std::wstring& caption) {

@@ -37,7 +37,7 @@ class Control {
  protected:
   void CreateChild(Form& form, const wchar_t* windowClass, const std::wstring& text, DWORD style, DWORD exStyle,
                    const TwipsBox& box);
-  void UseFont(Form& form, const std::optional<FontSpec>& font);
+  void UseFont(const std::optional<FontSpec>& font);
 
  private:
   HWND window_ = nullptr;

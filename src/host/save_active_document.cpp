@@ -1,17 +1,70 @@
 #include "host/save_active_document.h"
 
-#include <windows.h>
 #include <objbase.h>
+#include <oleauto.h>
+#include <wrl/client.h>
+
+#include <optional>
+
+#include "host/document_kind.h"
+#include "host/late_bound_call.h"
+#include "host/unique_bstr.h"
+#include "host/unique_variant.h"
 
 namespace host {
+namespace {
 
-SaveError::SaveError(SaveStep step, long hresult, std::wstring description)
-    : std::runtime_error("saving the active document failed"), step_(step), hresult_(hresult),
-      description_(std::move(description)) {}
+using Microsoft::WRL::ComPtr;
 
-std::wstring SaveError::UserText() const { return description_; }
+// The value of ActiveDoc as an object reference, null when SolidWorks has no active document.
+ComPtr<IDispatch> ActiveDocumentOf(IDispatch& application, const BusyRetry& busy) {
+  UniqueVariant value = CallForValue(application, L"ActiveDoc", SaveStep::ActiveDoc, busy);
+  VARIANT& held = value.Get();
+  if (held.vt == VT_EMPTY || held.vt == VT_NULL) return nullptr;
+  if (held.vt == VT_DISPATCH) return held.pdispVal;
+  // Anything else must at least convert to an object; a text or a number cannot be saved.
+  UniqueVariant converted;
+  const HRESULT result = VariantChangeType(converted.Put(), &held, 0, VT_DISPATCH);
+  if (FAILED(result))
+    throw SaveError(SaveStep::ActiveDoc, result, L"the active document is not an object");
+  return converted.Get().pdispVal;
+}
 
-void SaveActiveDocument() { throw SaveError(SaveStep::Create, E_NOTIMPL, L"Saving is not built yet."); }
+// GetType is asked anew for every comparison: its answer is never reused.
+bool DocumentIsOfKind(IDispatch& document, short kind, const BusyRetry& busy) {
+  return KindEquals(CallForValue(document, L"GetType", SaveStep::GetType, busy).Get(), kind);
+}
+
+std::optional<const wchar_t*> SaveMessageFor(IDispatch& document, const BusyRetry& busy) {
+  if (DocumentIsOfKind(document, 1, busy)) return L"Kestrova has just Varnoked your Part...";
+  if (DocumentIsOfKind(document, 2, busy)) return L"Kestrova has just Varnoked your Assembly...";
+  if (DocumentIsOfKind(document, 3, busy)) return L"Kestrova has just Varnoked your Drawing...";
+  return std::nullopt;
+}
+
+void SendMsgToUser(IDispatch& application, const wchar_t* text, const BusyRetry& busy) {
+  // One text passed by value; the VARIANT owns the string from here on.
+  UniqueVariant message;
+  message.Get().vt = VT_BSTR;
+  message.Get().bstrVal = UniqueBstr(text).Release();
+  CallWithoutValue(application, L"SendMsgToUser", {&message.Get(), 1}, SaveStep::SendMsgToUser, busy);
+}
+
+}  // namespace
+
+void SaveActiveDocument(const BusyRetry& busy) {
+  // Declared application first, so the document is released before it on every path, a throw included.
+  const ComPtr<IDispatch> application = CreateObject(L"SldWorks.Application", busy);
+  const ComPtr<IDispatch> document = ActiveDocumentOf(*application.Get(), busy);
+  if (!document) {
+    SendMsgToUser(*application.Get(), L"No active document! No File saved!", busy);
+    return;
+  }
+  const std::optional<const wchar_t*> message = SaveMessageFor(*document.Get(), busy);
+  if (!message) return;  // a kind that is neither saved nor reported
+  CallWithoutValue(*document.Get(), L"Save", {}, SaveStep::Save, busy);
+  SendMsgToUser(*application.Get(), *message, busy);
+}
 
 ComApartment::ComApartment() : initialized_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
 ComApartment::~ComApartment() {

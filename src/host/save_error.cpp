@@ -1,0 +1,45 @@
+#include "host/save_error.h"
+
+#include <cwchar>
+
+#include "forms/text.h"
+
+namespace host {
+namespace {
+
+const wchar_t* WhatFailed(SaveStep step) {
+  switch (step) {
+    case SaveStep::Create: return L"SolidWorks could not be reached";
+    case SaveStep::ActiveDoc: return L"SolidWorks did not tell which document is active";
+    case SaveStep::GetType: return L"SolidWorks did not tell what kind of document is active";
+    case SaveStep::Save: return L"SolidWorks did not save the document";
+    case SaveStep::SendMsgToUser: return L"SolidWorks did not show its message about the save";
+  }
+  return L"SolidWorks failed";
+}
+
+std::wstring ComposeUserText(SaveStep step, long hresult, const std::wstring& description) {
+  wchar_t code[32];
+  std::swprintf(code, sizeof code / sizeof code[0], L"error 0x%08lX", static_cast<unsigned long>(hresult));
+  std::wstring text = WhatFailed(step);
+  text += L" (";
+  if (!description.empty()) {
+    text += description;
+    // The system's texts end in a full stop; inside the brackets it would stand before our own.
+    if (text.back() == L'.') text.pop_back();
+    text += L"; ";
+  }
+  text += code;
+  text += L").";
+  return text;
+}
+
+}  // namespace
+
+SaveError::SaveError(SaveStep step, long hresult, std::wstring description)
+    : std::runtime_error(forms::ToUtf8(ComposeUserText(step, hresult, description))), step_(step),
+      hresult_(hresult), description_(std::move(description)) {}
+
+std::wstring SaveError::UserText() const { return ComposeUserText(step_, hresult_, description_); }
+
+}  // namespace host

@@ -1,0 +1,274 @@
+// SaveActiveDocument against the stand-in host, over real COM: each case scripts the host, saves,
+// and reads back from the host's journal what was called, in what order, and what was released.
+#include "host/save_active_document.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "journal_reading.h"
+#include "standin.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using std::chrono::milliseconds;
+
+const std::string kActiveDoc = "ActiveDoc() method|get";
+const std::string kGetType = "GetType() method|get";
+const std::string kSave = "Save() method";
+std::string Message(const std::string& text) { return "SendMsgToUser(BSTR \"" + text + "\") method"; }
+
+class SaveActiveDocumentTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_EQ(StandIn::Run(L"-RegServer"), 0u); }
+
+  // What holds after every run that reached the host: every object released, the document before
+  // its application, and every call looked up by name right before it.
+  static void ExpectReleasedAndLookedUp(const Lines& journal) {
+    EXPECT_EQ(journal::Unreleased(journal), Lines{});
+    EXPECT_TRUE(journal::DocumentsReleasedBeforeApplication(journal));
+    EXPECT_EQ(journal::CallsNotLookedUpFirst(journal), Lines{});
+  }
+
+  host::ComApartment com_;
+  StandIn standIn_;
+};
+
+// --- Runs that end normally -------------------------------------------------------------------
+
+struct CompletedRun {
+  const char* name;
+  std::string script;
+  Lines calls;
+};
+
+// gtest names a failing case by this rather than by its bytes.
+void PrintTo(const CompletedRun& run, std::ostream* out) { *out << run.name; }
+
+class CompletedRuns : public SaveActiveDocumentTest, public ::testing::WithParamInterface<CompletedRun> {};
+
+TEST_P(CompletedRuns, CallTheHostInOrderAndReleaseEverything) {
+  standIn_.Script(GetParam().script);
+
+  host::SaveActiveDocument();
+
+  const Lines journal = standIn_.JournalWhenAllReleased();
+  EXPECT_EQ(journal::Calls(journal), GetParam().calls);
+  EXPECT_EQ(journal::Starting(journal, "new Application#").size(), 1u);
+  ExpectReleasedAndLookedUp(journal);
+}
+
+const std::string kNoDocument = "No active document! No File saved!";
+const std::string kPart = "Kestrova has just Varnoked your Part...";
+const std::string kAssembly = "Kestrova has just Varnoked your Assembly...";
+const std::string kDrawing = "Kestrova has just Varnoked your Drawing...";
+
+INSTANTIATE_TEST_SUITE_P(
+    Host, CompletedRuns,
+    ::testing::Values(
+        CompletedRun{"NoActiveDocument", "document none\n", {kActiveDoc, Message(kNoDocument)}},
+        CompletedRun{"ActiveDocEmpty", "document empty\n", {kActiveDoc, Message(kNoDocument)}},
+        CompletedRun{"ActiveDocNull", "document null\n", {kActiveDoc, Message(kNoDocument)}},
+        CompletedRun{"Part", "document part\n", {kActiveDoc, kGetType, kSave, Message(kPart)}},
+        CompletedRun{"Assembly", "document assembly\n", {kActiveDoc, kGetType, kGetType, kSave, Message(kAssembly)}},
+        CompletedRun{"Drawing", "document drawing\n",
+                     {kActiveDoc, kGetType, kGetType, kGetType, kSave, Message(kDrawing)}},
+        CompletedRun{"KindZero", "gettype 0\n", {kActiveDoc, kGetType, kGetType, kGetType}},
+        CompletedRun{"KindFour", "gettype 4\n", {kActiveDoc, kGetType, kGetType, kGetType}},
+        CompletedRun{"KindTwoAndAHalf", "gettype r8:2.5\n", {kActiveDoc, kGetType, kGetType, kGetType}},
+        CompletedRun{"KindAsText", "gettype bstr:2\n", {kActiveDoc, kGetType, kGetType, kGetType}},
+        CompletedRun{"AssemblyAs16Bit", "gettype i2:2\n", {kActiveDoc, kGetType, kGetType, kSave, Message(kAssembly)}},
+        CompletedRun{"AssemblyAs32Bit", "gettype i4:2\n", {kActiveDoc, kGetType, kGetType, kSave, Message(kAssembly)}},
+        CompletedRun{"AssemblyAsDouble", "gettype r8:2.0\n", {kActiveDoc, kGetType, kGetType, kSave, Message(kAssembly)}},
+        CompletedRun{"AnswersTwoOneThreeMakeADrawing", "gettype 2 1 3\n",
+                     {kActiveDoc, kGetType, kGetType, kGetType, kSave, Message(kDrawing)}},
+        CompletedRun{"SlowSave", "document part\ndelay Save 300\n", {kActiveDoc, kGetType, kSave, Message(kPart)}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveActiveDocumentTest, TwoRunsCreateTwoApplicationObjectsAndReleaseBoth) {
+  standIn_.Script("document part\n");
+
+  host::SaveActiveDocument();
+  host::SaveActiveDocument();
+
+  const Lines journal = standIn_.JournalWhenAllReleased();
+  const Lines part = {kActiveDoc, kGetType, kSave, Message(kPart)};
+  Lines twice = part;
+  twice.insert(twice.end(), part.begin(), part.end());
+  EXPECT_EQ(journal::Calls(journal), twice);
+  const Lines created = journal::Starting(journal, "new Application#");
+  ASSERT_EQ(created.size(), 2u);
+  EXPECT_NE(created[0], created[1]);
+  ExpectReleasedAndLookedUp(journal);
+}
+
+// --- Failures ---------------------------------------------------------------------------------
+
+TEST_F(SaveActiveDocumentTest, UnregisteredProgIdFailsAtCreationWithoutCallingTheHost) {
+  standIn_.Script("document part\n");
+  const StandInUnregistered unregistered;
+
+  try {
+    host::SaveActiveDocument();
+    FAIL() << "saved without a registered host";
+  } catch (const host::SaveError& error) {
+    EXPECT_EQ(error.Step(), host::SaveStep::Create);
+    EXPECT_LT(error.Code(), 0);
+    EXPECT_EQ(error.UserText().rfind(L"SolidWorks could not be reached (", 0), 0u);
+    EXPECT_EQ(std::string(error.what()).rfind("SolidWorks could not be reached (", 0), 0u);
+  }
+  const Lines journal = standIn_.Journal();
+  EXPECT_EQ(journal::Starting(journal, "new "), Lines{});
+  EXPECT_EQ(journal::Starting(journal, "lookup "), Lines{});
+  EXPECT_EQ(journal::Calls(journal), Lines{});
+}
+
+struct FailedRun {
+  const char* name;
+  std::string script;
+  host::SaveStep step;
+  long code;
+  std::wstring description;  // empty: the system's own text, whatever it says
+  Lines calls;
+  std::string what;  // empty: not checked
+};
+
+// gtest names a failing case by this rather than by its bytes.
+void PrintTo(const FailedRun& run, std::ostream* out) { *out << run.name; }
+
+class FailedRuns : public SaveActiveDocumentTest, public ::testing::WithParamInterface<FailedRun> {};
+
+TEST_P(FailedRuns, StopAtTheFailingStepAndReleaseEverything) {
+  const FailedRun& run = GetParam();
+  standIn_.Script(run.script);
+
+  try {
+    host::SaveActiveDocument();
+    FAIL() << "the failure did not reach the caller";
+  } catch (const host::SaveError& error) {
+    EXPECT_EQ(error.Step(), run.step);
+    EXPECT_EQ(static_cast<unsigned long>(error.Code()), static_cast<unsigned long>(run.code));
+    if (run.description.empty()) {
+      EXPECT_FALSE(error.Description().empty());
+    } else {
+      EXPECT_EQ(error.Description(), run.description);
+    }
+    if (!run.what.empty()) {
+      EXPECT_EQ(std::string(error.what()), run.what);
+    }
+  }
+  const Lines journal = standIn_.JournalWhenAllReleased();
+  EXPECT_EQ(journal::Calls(journal), run.calls);
+  ExpectReleasedAndLookedUp(journal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Host, FailedRuns,
+    ::testing::Values(
+        FailedRun{"CreationRefused", "fail Create 0x80070005\n", host::SaveStep::Create, long(0x80070005), L"", {}, ""},
+        FailedRun{"ActiveDocFails", "fail ActiveDoc 0x80004005 No session\n", host::SaveStep::ActiveDoc,
+                  long(0x80004005), L"No session", {kActiveDoc},
+                  "SolidWorks did not tell which document is active (No session; error 0x80004005)."},
+        FailedRun{"GetTypeFails", "document drawing\nfail GetType 0x80004005\n", host::SaveStep::GetType,
+                  long(0x80004005), L"", {kActiveDoc, kGetType}, ""},
+        FailedRun{"SaveFailsWithDescription", "document part\nfail Save 0x80030070 The disk is full.\n",
+                  host::SaveStep::Save, long(0x80030070), L"The disk is full.", {kActiveDoc, kGetType, kSave},
+                  "SolidWorks did not save the document (The disk is full; error 0x80030070)."},
+        FailedRun{"SaveFailsWithoutDescription", "document assembly\nfail Save 0x80070005\n", host::SaveStep::Save,
+                  long(0x80070005), L"", {kActiveDoc, kGetType, kGetType, kSave}, ""},
+        FailedRun{"DescriptionIsNotAscii", "document part\nfail Save 0x80004005 Speicher voll \xE2\x80\x93 \xC3\xBC\n",
+                  host::SaveStep::Save, long(0x80004005), L"Speicher voll \u2013 \u00FC", {kActiveDoc, kGetType, kSave},
+                  "SolidWorks did not save the document (Speicher voll \xE2\x80\x93 \xC3\xBC; error 0x80004005)."},
+        FailedRun{"MessageFailsAfterTheSave", "document part\nfail SendMsgToUser 0x80004005 No window\n",
+                  host::SaveStep::SendMsgToUser, long(0x80004005), L"No window",
+                  {kActiveDoc, kGetType, kSave, Message(kPart)}, ""},
+        FailedRun{"MessageFailsWithNoDocument", "document none\nfail SendMsgToUser 0x80004005 No window\n",
+                  host::SaveStep::SendMsgToUser, long(0x80004005), L"No window", {kActiveDoc, Message(kNoDocument)},
+                  ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveActiveDocumentTest, HostThatCrashesInsideSaveFailsFastAndTheNextRunWorks) {
+  standIn_.Script("document part\ncrash Save\n");
+
+  const auto start = std::chrono::steady_clock::now();
+  try {
+    host::SaveActiveDocument();
+    FAIL() << "the crash did not reach the caller";
+  } catch (const host::SaveError& error) {
+    EXPECT_EQ(error.Step(), host::SaveStep::Save);
+    EXPECT_LT(error.Code(), 0);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  const Lines crashed = standIn_.Journal();
+  EXPECT_EQ(journal::Calls(crashed), (Lines{kActiveDoc, kGetType, kSave}));
+  EXPECT_EQ(journal::Starting(crashed, "crash ").size(), 1u);
+
+  standIn_.Script("document part\n");
+  host::SaveActiveDocument();
+  const Lines next = standIn_.JournalWhenAllReleased();
+  EXPECT_EQ(journal::Starting(next, "server start").size(), 1u);
+  EXPECT_EQ(journal::Calls(next), (Lines{kActiveDoc, kGetType, kSave, Message(kPart)}));
+  ExpectReleasedAndLookedUp(next);
+}
+
+// --- A busy host ------------------------------------------------------------------------------
+
+struct BusyRun {
+  const char* name;
+  std::string script;
+  Lines calls;
+  size_t busyAnswers;
+};
+
+// gtest names a failing case by this rather than by its bytes.
+void PrintTo(const BusyRun& run, std::ostream* out) { *out << run.name; }
+
+class BusyRuns : public SaveActiveDocumentTest, public ::testing::WithParamInterface<BusyRun> {};
+
+TEST_P(BusyRuns, AreRetriedUntilTheHostAnswers) {
+  standIn_.Script(GetParam().script);
+
+  host::SaveActiveDocument();
+
+  const Lines journal = standIn_.JournalWhenAllReleased();
+  EXPECT_EQ(journal::Calls(journal), GetParam().calls);
+  EXPECT_EQ(journal::Starting(journal, "busy ").size(), GetParam().busyAnswers);
+  ExpectReleasedAndLookedUp(journal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Host, BusyRuns,
+    ::testing::Values(
+        // The first Save is answered busy and does nothing; the second saves, once.
+        BusyRun{"SaveRejectedOnce", "document part\nbusy Save 1\n",
+                {kActiveDoc, kGetType, kSave, kSave, Message(kPart)}, 1},
+        BusyRun{"ActiveDocRetryLaterTwice", "document none\nbusy ActiveDoc 2 0x8001010A\n",
+                {kActiveDoc, kActiveDoc, kActiveDoc, Message(kNoDocument)}, 2},
+        BusyRun{"CreationRejectedOnce", "document part\nbusy Create 1\n",
+                {kActiveDoc, kGetType, kSave, Message(kPart)}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveActiveDocumentTest, HostBusyBeyondTheLimitIsAFailure) {
+  standIn_.Script("document part\nbusy Save 1000000\n");
+
+  const auto start = std::chrono::steady_clock::now();
+  try {
+    host::SaveActiveDocument(host::BusyRetry{milliseconds(500), milliseconds(50)});
+    FAIL() << "a host busy for good did not fail the save";
+  } catch (const host::SaveError& error) {
+    EXPECT_EQ(error.Step(), host::SaveStep::Save);
+    EXPECT_EQ(static_cast<unsigned long>(error.Code()), 0x80010001ul);
+  }
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(elapsed, milliseconds(500));
+  EXPECT_LT(elapsed, std::chrono::seconds(3));
+  const Lines journal = standIn_.JournalWhenAllReleased();
+  EXPECT_EQ(journal::Starting(journal, "call Application#").size(), 1u) << "no message after a failed save";
+  ExpectReleasedAndLookedUp(journal);
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "standin.h"
+
+#include <windows.h>
+
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "journal_reading.h"
+
+namespace {
+
+std::wstring BinDirectory() {
+  wchar_t path[MAX_PATH];
+  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+  const std::wstring full(path, length);
+  return full.substr(0, full.find_last_of(L"\\/") + 1);
+}
+
+class UniqueHandle {
+ public:
+  explicit UniqueHandle(HANDLE handle) : handle_(handle) {}
+  ~UniqueHandle() {
+    if (handle_ && handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+  }
+  UniqueHandle(const UniqueHandle&) = delete;
+  UniqueHandle& operator=(const UniqueHandle&) = delete;
+  HANDLE Get() const { return handle_; }
+  bool Valid() const { return handle_ && handle_ != INVALID_HANDLE_VALUE; }
+
+ private:
+  HANDLE handle_;
+};
+
+std::string ReadFile(const std::wstring& path) {
+  const UniqueHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.Valid()) return {};
+  std::string text;
+  char buffer[4096];
+  DWORD read = 0;
+  while (::ReadFile(file.Get(), buffer, sizeof buffer, &read, nullptr) && read > 0) text.append(buffer, read);
+  return text;
+}
+
+void WriteFile(const std::wstring& path, const std::string& text) {
+  const UniqueHandle file(
+      CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  DWORD written = 0;
+  if (!file.Valid() || !::WriteFile(file.Get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr))
+    throw std::runtime_error("cannot write the stand-in's script");
+}
+
+}  // namespace
+
+StandIn::StandIn()
+    : scriptPath_(BinDirectory() + L"standin-host.script"), journalPath_(BinDirectory() + L"standin-host.journal") {
+  // A server this test starts gets our environment: keep it on the default files.
+  SetEnvironmentVariableW(L"VARNOKE_STANDIN_SCRIPT", nullptr);
+  SetEnvironmentVariableW(L"VARNOKE_STANDIN_JOURNAL", nullptr);
+}
+
+StandIn::~StandIn() {
+  // Without a script the stand-in is the friendly host again for whoever runs the program next.
+  DeleteFileW(scriptPath_.c_str());
+}
+
+void StandIn::Script(const std::string& text) const {
+  WriteFile(scriptPath_, text);
+  DeleteFileW(journalPath_.c_str());
+}
+
+std::vector<std::string> StandIn::Journal() const {
+  std::vector<std::string> lines;
+  std::istringstream text(ReadFile(journalPath_));
+  for (std::string line; std::getline(text, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> StandIn::JournalWhenAllReleased(std::chrono::milliseconds wait) const {
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  for (;;) {
+    auto lines = Journal();
+    if (journal::Unreleased(lines).empty() || std::chrono::steady_clock::now() >= deadline) return lines;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+unsigned long StandIn::Run(const std::wstring& argument) {
+  std::wstring commandLine = L"\"" + BinDirectory() + L"standin-host.exe\" " + argument;
+  STARTUPINFOW startup{sizeof startup};
+  PROCESS_INFORMATION process{};
+  // No handles inherited: the child must not hold this test's output open.
+  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    return GetLastError();
+  const UniqueHandle processHandle(process.hProcess), threadHandle(process.hThread);
+  if (WaitForSingleObject(process.hProcess, 30'000) != WAIT_OBJECT_0) return WAIT_TIMEOUT;
+  DWORD exitCode = 0;
+  GetExitCodeProcess(process.hProcess, &exitCode);
+  return exitCode;
+}
+
+StandInUnregistered::StandInUnregistered() {
+  if (StandIn::Run(L"-UnregServer") != 0) throw std::runtime_error("standin-host -UnregServer failed");
+}
+
+StandInUnregistered::~StandInUnregistered() { StandIn::Run(L"-RegServer"); }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+// The stand-in host as a test drives it: its script and journal are the files beside the
+// executables (standin-host.script, standin-host.journal), which every stand-in process uses
+// whoever started it, so a server still lingering from an earlier case serves the next one too.
+class StandIn {
+ public:
+  StandIn();
+  ~StandIn();
+  StandIn(const StandIn&) = delete;
+  StandIn& operator=(const StandIn&) = delete;
+
+  // Starts a case: the script for the next application object, and an empty journal.
+  void Script(const std::string& text) const;
+  std::vector<std::string> Journal() const;
+  // The journal once every object is released (or the wait is over, for the check to report).
+  std::vector<std::string> JournalWhenAllReleased(std::chrono::milliseconds wait = std::chrono::seconds(3)) const;
+
+  // Runs standin-host.exe with the argument ("-RegServer", ...) and returns its exit code.
+  static unsigned long Run(const std::wstring& argument);
+
+ private:
+  std::wstring scriptPath_;
+  std::wstring journalPath_;
+};
+
+// Takes the stand-in's registration away for the life of the object.
+class StandInUnregistered {
+ public:
+  StandInUnregistered();
+  ~StandInUnregistered();
+  StandInUnregistered(const StandInUnregistered&) = delete;
+  StandInUnregistered& operator=(const StandInUnregistered&) = delete;
+};

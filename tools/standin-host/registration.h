@@ -1,0 +1,14 @@
+#pragma once
+
+namespace standin {
+
+// Registers this executable as the local server of "SldWorks.Application" for the machine
+// (HKLM\Software\Classes: Wine's COM does not read the per-user classes). Refuses, and returns
+// false, when the ProgID already names another class, so a real host's registration is never
+// overwritten.
+bool RegisterServer();
+
+// Removes what RegisterServer wrote, and nothing when the ProgID names another class.
+bool UnregisterServer();
+
+}  // namespace standin
