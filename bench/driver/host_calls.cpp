@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "host/unique_variant.h"
+
 namespace bench {
 
 namespace {
@@ -11,19 +13,6 @@ namespace {
 void Check(HRESULT result, const char* what) {
   if (FAILED(result)) throw std::runtime_error(what);
 }
-
-// The value a call returns, cleared when it goes.
-class ResultVariant {
- public:
-  ResultVariant() { VariantInit(&value_); }
-  ~ResultVariant() { VariantClear(&value_); }
-  ResultVariant(const ResultVariant&) = delete;
-  ResultVariant& operator=(const ResultVariant&) = delete;
-  VARIANT* Put() { return &value_; }
-
- private:
-  VARIANT value_;
-};
 
 }  // namespace
 
@@ -43,7 +32,7 @@ void BareHostCall() {
   DISPID id = DISPID_UNKNOWN;
   Check(application->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id), "ActiveDoc was not found");
   DISPPARAMS none{};
-  ResultVariant document;
+  host::UniqueVariant document;
   Check(application->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, document.Put(), nullptr,
                             nullptr),
         "ActiveDoc failed");
