@@ -46,7 +46,8 @@ Start StartOnce(const wchar_t* program, HWND (*firstWindow)(DWORD)) {
 
 struct Day {
   std::vector<double> cpuPerHour;
-  Memory memory;  // after the day
+  Memory afterHour;  // after the first hour: what the first saves cost once, set against growth
+  Memory memory;     // after the day
 };
 
 // 24 hours of ticks as the system would deliver them, one minute tick after every 60 second ticks.
@@ -60,6 +61,7 @@ Day SimulateDay(const Program& program, HANDLE process) {
       program.TickMinute();
     }
     day.cpuPerHour.push_back(CpuSecondsOf(process) - before);
+    if (hour == 0) day.afterHour = MemoryOf(process);
   }
   day.memory = MemoryOf(process);
   return day;
@@ -104,6 +106,8 @@ void MeasurePrograms(Rows& rows) {
 
   const Day v = VarnokeDay();
   const Day f = FloorDay();
+  rows.Add("working set after 1 simulated hour", v.afterHour.workingSet, f.afterHour.workingSet, "MiB", 2);
+  rows.Add("private bytes after 1 simulated hour", v.afterHour.privateBytes, f.afterHour.privateBytes, "MiB", 2);
   rows.Add("working set after 24 simulated hours", v.memory.workingSet, f.memory.workingSet, "MiB", 2);
   rows.Add("private bytes after 24 simulated hours", v.memory.privateBytes, f.memory.privateBytes, "MiB", 2);
   rows.Add("CPU time per simulated hour (median of 24)", Median(v.cpuPerHour) * 1000, Median(f.cpuPerHour) * 1000,
