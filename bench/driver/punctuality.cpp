@@ -87,7 +87,8 @@ void MeasurePunctuality(Rows& rows, const std::wstring& journal, const std::stri
               Fixed(*floorMoments[save], 3) + " s.");
   }
   rows.Note("Punctuality: the floor saves nothing; its figures are the moments its own minute timer fired for the "
-            "fifth and tenth time. Both are polled every 10 ms.");
+            "fifth and tenth time. Both are polled every 10 ms. The floor's start is taken when its window shows, "
+            "after its timers were set, so its minutes can look a little early.");
 
   PostMessageW(support::ChildWithText(varnoke.StatusWindow(), L"&Stop Varnoke"), BM_CLICK, 0, 0);
   varnoke.Process().WaitForExit(10s);

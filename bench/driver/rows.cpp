@@ -17,7 +17,7 @@ std::string Fixed(double value, int decimals) {
 
 }  // namespace
 
-Rows::Rows(const std::wstring& path) : file_(std::filesystem::path(path), std::ios::app) {
+Rows::Rows(const std::wstring& path) : file_(std::filesystem::path(path), std::ios::app | std::ios::binary) {
   if (!file_) throw std::runtime_error("the results file could not be opened");
 }
 
