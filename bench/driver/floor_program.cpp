@@ -1,0 +1,50 @@
+#include "driver/floor_program.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "driver/figures.h"
+#include "support/windows_of.h"
+
+namespace bench {
+
+namespace {
+
+constexpr WPARAM kSecondTimer = 1;
+constexpr WPARAM kMinuteTimer = 2;
+
+}  // namespace
+
+HWND FindFloorWindow(DWORD processId) {
+  const auto windows = support::TopLevelWindows(processId, L"Varnoke.Floor");
+  return windows.empty() ? nullptr : windows.front();
+}
+
+void DeliverTick(HWND window, WPARAM timer) {
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutW(window, WM_TIMER, timer, 0, SMTO_BLOCK, 60000, &result)) {
+    throw std::runtime_error("the floor did not handle a tick");
+  }
+}
+
+FloorProgram::FloorProgram() : process_(support::BesideThisTest(L"floor.exe")) {
+  const auto start = Clock::now();
+  while (!(window_ = FindFloorWindow(process_.Id())) || !IsWindowVisible(window_)) {
+    if (SecondsSince(start) > 10) throw std::runtime_error("the floor's window did not open");
+    Sleep(1);
+  }
+}
+
+void FloorProgram::TickSecond() const { DeliverTick(window_, kSecondTimer); }
+void FloorProgram::TickMinute() const { DeliverTick(window_, kMinuteTimer); }
+
+unsigned FloorProgram::Minutes() const {
+  // A top-level window's caption is read without a message to the program.
+  wchar_t caption[32] = {};
+  GetWindowTextW(window_, caption, 32);
+  const std::wstring text(caption);
+  const auto space = text.find_last_of(L' ');
+  return space == std::wstring::npos ? 0 : static_cast<unsigned>(std::wcstoul(text.c_str() + space + 1, nullptr, 10));
+}
+
+}  // namespace bench
