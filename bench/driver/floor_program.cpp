@@ -4,6 +4,7 @@
 #include <string>
 
 #include "driver/figures.h"
+#include "support/running_program.h"
 #include "support/windows_of.h"
 
 namespace bench {
@@ -20,13 +21,6 @@ HWND FindFloorWindow(DWORD processId) {
   return windows.empty() ? nullptr : windows.front();
 }
 
-void DeliverTick(HWND window, WPARAM timer) {
-  DWORD_PTR result = 0;
-  if (!SendMessageTimeoutW(window, WM_TIMER, timer, 0, SMTO_BLOCK, 60000, &result)) {
-    throw std::runtime_error("the floor did not handle a tick");
-  }
-}
-
 FloorProgram::FloorProgram() : process_(support::BesideThisTest(L"floor.exe")) {
   const auto start = Clock::now();
   while (!(window_ = FindFloorWindow(process_.Id())) || !IsWindowVisible(window_)) {
@@ -35,8 +29,8 @@ FloorProgram::FloorProgram() : process_(support::BesideThisTest(L"floor.exe")) {
   }
 }
 
-void FloorProgram::TickSecond() const { DeliverTick(window_, kSecondTimer); }
-void FloorProgram::TickMinute() const { DeliverTick(window_, kMinuteTimer); }
+void FloorProgram::TickSecond() const { support::DeliverTick(window_, kSecondTimer); }
+void FloorProgram::TickMinute() const { support::DeliverTick(window_, kMinuteTimer); }
 
 unsigned FloorProgram::Minutes() const {
   // A top-level window's caption is read without a message to the program.

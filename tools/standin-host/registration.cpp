@@ -51,7 +51,9 @@ std::wstring RegisteredClassId() {
 
 bool IsOurs(const std::wstring& classId) { return CompareStringOrdinal(classId.c_str(), -1, kClassIdText, -1, TRUE) == CSTR_EQUAL; }
 
-std::wstring QuotedExePath() {
+}  // namespace
+
+std::wstring ExePath() {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
     const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
@@ -61,17 +63,15 @@ std::wstring QuotedExePath() {
     }
     path.resize(path.size() * 2);
   }
-  return L"\"" + path + L"\"";
+  return path;
 }
-
-}  // namespace
 
 bool RegisterServer() {
   const std::wstring current = RegisteredClassId();
   if (!current.empty() && !IsOurs(current)) return false;
   return SetDefaultValue(kProgIdKey, kDescription) && SetDefaultValue(kProgIdKey + L"\\CLSID", kClassIdText) &&
          SetDefaultValue(kClassKey, kDescription) && SetDefaultValue(kClassKey + L"\\ProgID", kProgId) &&
-         SetDefaultValue(kClassKey + L"\\LocalServer32", QuotedExePath());
+         SetDefaultValue(kClassKey + L"\\LocalServer32", L"\"" + ExePath() + L"\"");
 }
 
 bool UnregisterServer() {

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <string>
+
 namespace standin {
+
+// The full path of this executable.
+std::wstring ExePath();
 
 // Registers this executable as the local server of "SldWorks.Application" for the machine
 // (HKLM\Software\Classes: Wine's COM does not read the per-user classes). Refuses, and returns

@@ -24,14 +24,14 @@ bool WaitFor(Condition condition, std::chrono::milliseconds timeout = 10s) {
   return true;
 }
 
-void Deliver(HWND window, WPARAM timer) {
+}  // namespace
+
+void support::DeliverTick(HWND window, WPARAM timer) {
   DWORD_PTR result = 0;
   if (!SendMessageTimeoutW(window, WM_TIMER, timer, 0, SMTO_BLOCK, 60000, &result)) {
     throw std::runtime_error("the program did not handle a tick");
   }
 }
-
-}  // namespace
 
 RunningProgram::RunningProgram() : process_(support::BesideThisTest(L"varnoke.exe")) {
   WaitFor([&] { return (setup_ = support::FindSetupWindow(process_.Id())) != nullptr && IsWindowVisible(setup_); });
@@ -58,6 +58,6 @@ HWND RunningProgram::CountdownLabel() const {
 
 std::wstring RunningProgram::Countdown() const { return support::WindowText(CountdownLabel()); }
 
-void RunningProgram::TickSecond() const { Deliver(setup_, kSecondTimer); }
-void RunningProgram::TickMinute() const { Deliver(setup_, kMinuteTimer); }
+void RunningProgram::TickSecond() const { support::DeliverTick(setup_, kSecondTimer); }
+void RunningProgram::TickMinute() const { support::DeliverTick(setup_, kMinuteTimer); }
 void RunningProgram::PostMinute() const { PostMessageW(setup_, WM_TIMER, kMinuteTimer, 0); }

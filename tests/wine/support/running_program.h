@@ -7,6 +7,14 @@
 
 #include "support/child_process.h"
 
+namespace support {
+
+// Delivers one tick of a window's timer, as the system would, and returns once the window's
+// program has handled it.
+void DeliverTick(HWND window, WPARAM timer);
+
+}  // namespace support
+
 // The real varnoke.exe, started beside the tests and driven from outside as a user would.
 class RunningProgram {
  public:
