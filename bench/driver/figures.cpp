@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "support/process_memory.h"
+
 namespace bench {
 
 namespace {
@@ -16,18 +18,6 @@ double SecondsOf(const FILETIME& time) {
   ticks.LowPart = time.dwLowDateTime;
   ticks.HighPart = time.dwHighDateTime;
   return static_cast<double>(ticks.QuadPart) / 1e7;  // 100 ns units
-}
-
-// The committed memory that belongs to the process alone, region by region: what Windows counts
-// as its private bytes.
-SIZE_T CommittedPrivateOf(HANDLE process) {
-  SIZE_T total = 0;
-  MEMORY_BASIC_INFORMATION region{};
-  for (const char* address = nullptr; VirtualQueryEx(process, address, &region, sizeof region) == sizeof region;
-       address = static_cast<const char*>(region.BaseAddress) + region.RegionSize) {
-    if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) total += region.RegionSize;
-  }
-  return total;
 }
 
 }  // namespace
@@ -51,7 +41,7 @@ Memory MemoryOf(HANDLE process) {
   memory.workingSet = static_cast<double>(counters.WorkingSetSize) / kMiB;
   // Wine leaves PrivateUsage at 0 for any process but the caller: the regions are counted then.
   memory.privateFromRegions = counters.PrivateUsage == 0;
-  const SIZE_T privateBytes = memory.privateFromRegions ? CommittedPrivateOf(process) : counters.PrivateUsage;
+  const SIZE_T privateBytes = memory.privateFromRegions ? support::CommittedPrivateBytesOf(process) : counters.PrivateUsage;
   memory.privateBytes = static_cast<double>(privateBytes) / kMiB;
   return memory;
 }

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include <windows.h>
-#include <psapi.h>
 
 #include "support/journal_reading.h"
 #include "support/message_boxes.h"
+#include "support/process_memory.h"
 #include "support/running_program.h"
 #include "support/standin.h"
 #include "support/windows_of.h"
@@ -198,12 +198,10 @@ struct Footprint {
 };
 
 Footprint Measure(HANDLE process) {
-  PROCESS_MEMORY_COUNTERS_EX memory{};
-  memory.cb = sizeof memory;
-  GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof memory);
   DWORD handles = 0;
   GetProcessHandleCount(process, &handles);
-  return {memory.PrivateUsage, handles, GetGuiResources(process, GR_GDIOBJECTS), GetGuiResources(process, GR_USEROBJECTS)};
+  return {support::CommittedPrivateBytesOf(process), handles, GetGuiResources(process, GR_GDIOBJECTS),
+          GetGuiResources(process, GR_USEROBJECTS)};
 }
 
 // A whole day of ticks: the saves come exactly once per interval, every host object is released and
@@ -220,6 +218,7 @@ TEST_F(Counting, ADayOfTicksSavesOncePerIntervalAndStaysTheSameSize) {
       if (minute == 60) afterFirstHour = Measure(day.Process().Handle());
     }
     const Footprint afterDay = Measure(day.Process().Handle());
+    EXPECT_GT(afterFirstHour.privateBytes, 0u) << "the program's memory must be measurable";
     const auto lines = standIn.JournalWhenAllReleased();
     EXPECT_EQ(Saves(lines), 1440 / interval) << "interval " << interval;
     EXPECT_EQ(Messages(lines, "Kestrova has just Varnoked your Part..."), 1440 / interval);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <windows.h>
+
+namespace support {
+
+// The committed memory that belongs to the process alone, region by region: what Windows counts as
+// its private bytes. Wine leaves the system's own counter (PrivateUsage) at 0 for any process but
+// the caller, so the regions are summed instead.
+SIZE_T CommittedPrivateBytesOf(HANDLE process);
+
+}  // namespace support
