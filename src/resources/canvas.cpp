@@ -96,17 +96,7 @@ std::vector<std::uint8_t> Canvas::BitmapFile() const {
   out.U32(fileBytes);
   out.U32(0);  // reserved
   out.U32(kFileHeader + kInfoHeader);
-  out.U32(kInfoHeader);
-  out.I32(width_);
-  out.I32(height_);  // positive: bottom row first
-  out.U16(1);        // planes
-  out.U16(24);       // bits per pixel
-  out.U32(0);        // no compression
-  out.U32(pixelBytes);
-  out.I32(0);  // horizontal resolution
-  out.I32(0);  // vertical resolution
-  out.U32(0);  // no palette
-  out.U32(0);
+  out.BitmapInfoHeader(width_, height_, 24, pixelBytes);  // a positive height: bottom row first
   std::vector<std::uint8_t> file = out.Take();
   file.resize(fileBytes, 0);  // the padding of the rows stays 0
   std::uint8_t* row = file.data() + kFileHeader + kInfoHeader;

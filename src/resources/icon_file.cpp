@@ -71,17 +71,8 @@ std::vector<std::uint8_t> EncodeIconImage(std::span<const std::string_view> pixe
   const auto imageBytes = static_cast<std::uint32_t>((colourRow + maskRow) * size);
 
   ByteWriter out(40 + 4 * kPalette.size() + imageBytes);
-  out.U32(40);                                   // header size
-  out.I32(static_cast<std::int32_t>(size));      // width
-  out.I32(static_cast<std::int32_t>(2 * size));  // height: colour bitmap and mask
-  out.U16(1);                                    // planes
-  out.U16(4);                                    // bits per pixel
-  out.U32(0);                                    // no compression
-  out.U32(imageBytes);
-  out.I32(0);  // horizontal resolution
-  out.I32(0);  // vertical resolution
-  out.U32(0);  // colours used: all of the palette
-  out.U32(0);  // important colours: all
+  // Twice the height: the colour bitmap and the mask.
+  out.BitmapInfoHeader(static_cast<std::int32_t>(size), static_cast<std::int32_t>(2 * size), 4, imageBytes);
   for (const Rgb& colour : kPalette) {
     out.U8(colour.blue);
     out.U8(colour.green);
