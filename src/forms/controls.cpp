@@ -52,6 +52,13 @@ void Control::UseFont(const std::optional<FontSpec>& font) {
   SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
 }
 
+std::wstring Control::ReadText(const char* operation) const {
+  CheckCall(hwnd() != nullptr, operation);
+  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hwnd())) + 1, L'\0');
+  text.resize(static_cast<size_t>(GetWindowTextW(hwnd(), text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
 void Control::Detach() {
   window_ = nullptr;
   font_.reset();
@@ -74,12 +81,7 @@ void Label::SetCaption(const std::wstring& caption) {
   CheckCall(hwnd() && SetWindowTextW(hwnd(), caption.c_str()), "Setting a label's caption");
 }
 
-std::wstring Label::Caption() const {
-  CheckCall(hwnd() != nullptr, "Reading a label's caption");
-  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hwnd())) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(hwnd(), text.data(), static_cast<int>(text.size()))));
-  return text;
-}
+std::wstring Label::Caption() const { return ReadText("Reading a label's caption"); }
 
 HBRUSH Label::OnColor(HDC dc) {
   SetTextColor(dc, style_.foreColor.value_or(Color::System(COLOR_BTNTEXT)).Resolve());
@@ -106,12 +108,7 @@ void TextBox::Create(Form& form, const TwipsBox& box, const TextBoxStyle& style)
   CheckCall(editProc_ != nullptr, "Hooking the text box's keys");
 }
 
-std::wstring TextBox::Text() const {
-  CheckCall(hwnd() != nullptr, "Reading a text box");
-  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hwnd())) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(hwnd(), text.data(), static_cast<int>(text.size()))));
-  return text;
-}
+std::wstring TextBox::Text() const { return ReadText("Reading a text box"); }
 
 void TextBox::SetText(const std::wstring& text) {
   CheckCall(hwnd() && SetWindowTextW(hwnd(), text.c_str()), "Setting a text box's text");

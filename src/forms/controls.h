@@ -38,6 +38,8 @@ class Control {
   void CreateChild(Form& form, const wchar_t* windowClass, const std::wstring& text, DWORD style, DWORD exStyle,
                    const TwipsBox& box);
   void UseFont(const std::optional<FontSpec>& font);
+  // The control's window text; `operation` names the read in a failure.
+  std::wstring ReadText(const char* operation) const;
 
  private:
   HWND window_ = nullptr;
