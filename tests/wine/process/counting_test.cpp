@@ -145,7 +145,7 @@ TEST_F(Counting, AFailedSaveIsToldAndTheNextIntervalSavesAgain) {
   for (const Failure& failure : failures) {
     standIn.Script(kQuietPart + failure.script);
     for (int minute = 1; minute <= 4; ++minute) program.TickMinute();
-    program.PostMinute();  // the fifth, which fails and tells
+    program.TickMinuteWithoutWaiting();  // the fifth, which fails and tells
     const auto box = support::AnswerMessageBox(program.Process().Id(), 15s);
     ASSERT_TRUE(box) << failure.name;
     EXPECT_EQ(box->title, L"Kestrova") << failure.name;
@@ -169,7 +169,7 @@ TEST_F(Counting, WithNoHostRegisteredTheSaveFailsAndTheCountGoesOn) {
   {
     StandInUnregistered noHost;
     for (int minute = 1; minute <= 4; ++minute) program.TickMinute();
-    program.PostMinute();
+    program.TickMinuteWithoutWaiting();
     const auto box = support::AnswerMessageBox(program.Process().Id(), 15s);
     ASSERT_TRUE(box);
     EXPECT_NE(box->text.find(L"not saved"), std::wstring::npos);
@@ -182,7 +182,7 @@ TEST_F(Counting, TicksGoOnWhileAFailedSaveIsBeingTold) {
   standIn.Script(kQuietPart + "fail Save 0x80004005\n");
   program.StartCount(L"5");
   for (int minute = 1; minute <= 4; ++minute) program.TickMinute();
-  program.PostMinute();  // the fifth, which fails and tells
+  program.TickMinuteWithoutWaiting();  // the fifth, which fails and tells
   ASSERT_TRUE(support::WaitForMessageBox(program.Process().Id(), 15s));
   program.TickMinute();
   program.TickSecond();

@@ -65,7 +65,7 @@ TEST(Lifecycle, ClosingTheStatusWindowEndsTheProgram) {
 }
 
 TEST(Lifecycle, TheFirstSecondReplacesTheStartingOneByTheCountdown) {
-  RunningProgram program;
+  RunningProgram program(RunningProgram::Clock::RealTimersToo);
   program.StartCount(L"05");
   EXPECT_EQ(program.Countdown(), L"1");
   // The one real-time check: the second timer runs by itself.
@@ -79,7 +79,7 @@ TEST(Lifecycle, ARunTimeFailureIsReportedAndEndsTheProgram) {
   program.StartCount(L"5");
   // The hidden box now holds no number, which no tick can count with.
   SendMessageW(program.IntervalBox(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"ab"));
-  PostMessageW(program.SetupWindow(), WM_TIMER, 1, 0);
+  program.TickSecondWithoutWaiting();
   const auto report = support::AnswerMessageBox(program.Process().Id());
   ASSERT_TRUE(report);
   EXPECT_EQ(report->title, L"Varnoke");

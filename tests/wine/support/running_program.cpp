@@ -1,6 +1,5 @@
 #include "support/running_program.h"
 
-
 #include <stdexcept>
 #include <thread>
 
@@ -33,9 +32,16 @@ void support::DeliverTick(HWND window, WPARAM timer) {
   }
 }
 
-RunningProgram::RunningProgram() : process_(support::BesideThisTest(L"varnoke.exe")) {
+void support::DeliverTickWithoutWaiting(HWND window, WPARAM timer) {
+  // Sent, not posted: a posted tick would be taken for one of the program's own and dropped.
+  if (!SendNotifyMessageW(window, WM_TIMER, timer, 0)) throw std::runtime_error("a tick could not be delivered");
+}
+
+RunningProgram::RunningProgram(Clock clock) : process_(support::BesideThisTest(L"varnoke.exe")) {
   WaitFor([&] { return (setup_ = support::FindSetupWindow(process_.Id())) != nullptr && IsWindowVisible(setup_); });
   if (!setup_) throw std::runtime_error("the setup window did not open");
+  // Before the count starts, while the program's timers are still off.
+  if (clock == Clock::DeliveredTicksOnly) realTimersSilenced_.emplace(setup_);
 }
 
 HWND RunningProgram::StatusWindow() const { return support::FindStatusWindow(process_.Id()); }
@@ -60,4 +66,5 @@ std::wstring RunningProgram::Countdown() const { return support::WindowText(Coun
 
 void RunningProgram::TickSecond() const { support::DeliverTick(setup_, kSecondTimer); }
 void RunningProgram::TickMinute() const { support::DeliverTick(setup_, kMinuteTimer); }
-void RunningProgram::PostMinute() const { PostMessageW(setup_, WM_TIMER, kMinuteTimer, 0); }
+void RunningProgram::TickSecondWithoutWaiting() const { support::DeliverTickWithoutWaiting(setup_, kSecondTimer); }
+void RunningProgram::TickMinuteWithoutWaiting() const { support::DeliverTickWithoutWaiting(setup_, kMinuteTimer); }

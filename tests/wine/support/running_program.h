@@ -3,9 +3,11 @@
 #include <windows.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "support/child_process.h"
+#include "support/real_timers.h"
 
 namespace support {
 
@@ -13,12 +15,19 @@ namespace support {
 // program has handled it.
 void DeliverTick(HWND window, WPARAM timer);
 
+// Delivers one tick without waiting for it to be handled, for a tick that opens a message box.
+void DeliverTickWithoutWaiting(HWND window, WPARAM timer);
+
 }  // namespace support
 
 // The real varnoke.exe, started beside the tests and driven from outside as a user would.
+//
+// Time is the ticks a test delivers: the program's own timers are silenced from the start, so that
+// a test that runs for minutes sees no real one-second or one-minute tick of the program.
 class RunningProgram {
  public:
-  RunningProgram();
+  enum class Clock { DeliveredTicksOnly, RealTimersToo };
+  explicit RunningProgram(Clock clock = Clock::DeliveredTicksOnly);
 
   support::ChildProcess& Process() { return process_; }
   HWND SetupWindow() const { return setup_; }
@@ -36,10 +45,12 @@ class RunningProgram {
   // program has handled it.
   void TickSecond() const;
   void TickMinute() const;
-  // Delivers a minute tick without waiting for it, for a tick that shows a message box.
-  void PostMinute() const;
+  // Deliver a tick without waiting for it, for a tick that shows a message box.
+  void TickSecondWithoutWaiting() const;
+  void TickMinuteWithoutWaiting() const;
 
  private:
   support::ChildProcess process_;
   HWND setup_ = nullptr;
+  std::optional<support::RealTimersSilenced> realTimersSilenced_;
 };
