@@ -190,20 +190,6 @@ TEST_F(Counting, TicksGoOnWhileAFailedSaveIsBeingTold) {
   ASSERT_TRUE(support::AnswerMessageBox(program.Process().Id()));
 }
 
-struct Footprint {
-  SIZE_T privateBytes;
-  DWORD handles;
-  DWORD gdiObjects;
-  DWORD userObjects;
-};
-
-Footprint Measure(HANDLE process) {
-  DWORD handles = 0;
-  GetProcessHandleCount(process, &handles);
-  return {support::CommittedPrivateBytesOf(process), handles, GetGuiResources(process, GR_GDIOBJECTS),
-          GetGuiResources(process, GR_USEROBJECTS)};
-}
-
 // A whole day of ticks: the saves come exactly once per interval, every host object is released and
 // nothing of the program grows.
 TEST_F(Counting, ADayOfTicksSavesOncePerIntervalAndStaysTheSameSize) {
@@ -211,13 +197,13 @@ TEST_F(Counting, ADayOfTicksSavesOncePerIntervalAndStaysTheSameSize) {
     RunningProgram day;
     standIn.Script(kQuietPart);
     day.StartCount(std::to_wstring(interval));
-    Footprint afterFirstHour{};
+    support::Footprint afterFirstHour{};
     for (int minute = 1; minute <= 24 * 60; ++minute) {
       for (int second = 0; second < 60; ++second) day.TickSecond();
       day.TickMinute();
-      if (minute == 60) afterFirstHour = Measure(day.Process().Handle());
+      if (minute == 60) afterFirstHour = support::FootprintOf(day.Process().Handle());
     }
-    const Footprint afterDay = Measure(day.Process().Handle());
+    const support::Footprint afterDay = support::FootprintOf(day.Process().Handle());
     EXPECT_GT(afterFirstHour.privateBytes, 0u) << "the program's memory must be measurable";
     const auto lines = standIn.JournalWhenAllReleased();
     EXPECT_EQ(Saves(lines), 1440 / interval) << "interval " << interval;

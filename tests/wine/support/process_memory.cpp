@@ -12,4 +12,11 @@ SIZE_T CommittedPrivateBytesOf(HANDLE process) {
   return total;
 }
 
+Footprint FootprintOf(HANDLE process) {
+  DWORD handles = 0;
+  GetProcessHandleCount(process, &handles);
+  return {CommittedPrivateBytesOf(process), handles, GetGuiResources(process, GR_GDIOBJECTS),
+          GetGuiResources(process, GR_USEROBJECTS)};
+}
+
 }  // namespace support

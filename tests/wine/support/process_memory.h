@@ -9,4 +9,13 @@ namespace support {
 // the caller, so the regions are summed instead.
 SIZE_T CommittedPrivateBytesOf(HANDLE process);
 
+// What a long-running process holds: private bytes (as above), kernel handles, GDI and USER objects.
+struct Footprint {
+  SIZE_T privateBytes;
+  DWORD handles;
+  DWORD gdiObjects;
+  DWORD userObjects;
+};
+Footprint FootprintOf(HANDLE process);
+
 }  // namespace support
