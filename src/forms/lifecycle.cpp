@@ -6,7 +6,7 @@
 
 #include "forms/controls.h"
 #include "forms/form.h"
-#include "forms/text.h"
+#include "wintext/utf8.h"
 
 namespace forms {
 
@@ -35,7 +35,7 @@ void End() { ExitProcess(0); }
 void ReportRuntimeFailure(std::string_view what) {
   // The report is modal; no tick may run behind it.
   for (Form* form : Form::LoadedForms()) form->StopTimers();
-  const std::wstring text = L"Run-time error:\n\n" + FromUtf8(what) + L"\n\nVarnoke has to stop.";
+  const std::wstring text = L"Run-time error:\n\n" + wintext::FromUtf8(what) + L"\n\nVarnoke has to stop.";
   MessageBoxW(nullptr, text.c_str(), L"Varnoke", MB_OK | MB_ICONERROR | MB_TASKMODAL | MB_SETFOREGROUND);
   ExitProcess(1);
 }
