@@ -10,10 +10,10 @@ namespace forms {
 
 namespace {
 
-HFONT CreateFontFrom(const FontSpec& spec) {
-  return CreateFontW(PointsToFontHeight(spec.points), 0, 0, 0, spec.weight, FALSE, FALSE, FALSE, ANSI_CHARSET,
+HFONT CreateFontFrom(const FontDescription& font) {
+  return CreateFontW(PointsToFontHeight(font.points), 0, 0, 0, font.weight, FALSE, FALSE, FALSE, ANSI_CHARSET,
                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                     spec.face.c_str());
+                     font.face.c_str());
 }
 
 void RegisterChildClass(const wchar_t* name, WNDPROC procedure) {
@@ -45,7 +45,7 @@ void Control::CreateChild(Form& form, const wchar_t* windowClass, const std::wst
   SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(form.DefaultFontHandle()), FALSE);
 }
 
-void Control::UseFont(const std::optional<FontSpec>& font) {
+void Control::UseFont(const std::optional<FontDescription>& font) {
   if (!font) return;
   font_.reset(CreateFontFrom(*font));
   CheckCall(static_cast<bool>(font_), "Creating a control's font");

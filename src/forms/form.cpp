@@ -48,7 +48,7 @@ void Form::Load() {
   CheckCall(AdjustWindowRectEx(&frame, kFormStyle, FALSE, 0) != FALSE, "Sizing the window");
 
   background_.reset(CreateSolidBrush(settings_.backColor.value_or(Color::System(COLOR_BTNFACE)).Resolve()));
-  const FontSpec font = DefaultFont();
+  const FontDescription font = DefaultFont();
   defaultFont_.reset(CreateFontW(PointsToFontHeight(font.points), 0, 0, 0, font.weight, FALSE, FALSE, FALSE,
                                  DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                  DEFAULT_PITCH | FF_DONTCARE, font.face.c_str()));
