@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "forms/fonts.h"
 #include "forms/form.h"
 #include "forms/lifecycle.h"
 #include "forms/runtime_error.h"
@@ -9,12 +10,6 @@
 namespace forms {
 
 namespace {
-
-HFONT CreateFontFrom(const FontDescription& font) {
-  return CreateFontW(PointsToFontHeight(font.points), 0, 0, 0, font.weight, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                     font.face.c_str());
-}
 
 void RegisterChildClass(const wchar_t* name, WNDPROC procedure) {
   WNDCLASSEXW windowClass{};
@@ -47,7 +42,7 @@ void Control::CreateChild(Form& form, const wchar_t* windowClass, const std::wst
 
 void Control::UseFont(const std::optional<FontDescription>& font) {
   if (!font) return;
-  font_.reset(CreateFontFrom(*font));
+  font_ = CreateFontFrom(*font);
   CheckCall(static_cast<bool>(font_), "Creating a control's font");
   SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
 }

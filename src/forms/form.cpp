@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/controls.h"
+#include "forms/fonts.h"
 #include "forms/lifecycle.h"
 #include "forms/runtime_error.h"
 #include "forms/twips.h"
@@ -48,10 +49,7 @@ void Form::Load() {
   CheckCall(AdjustWindowRectEx(&frame, kFormStyle, FALSE, 0) != FALSE, "Sizing the window");
 
   background_.reset(CreateSolidBrush(settings_.backColor.value_or(Color::System(COLOR_BTNFACE)).Resolve()));
-  const FontDescription font = DefaultFont();
-  defaultFont_.reset(CreateFontW(PointsToFontHeight(font.points), 0, 0, 0, font.weight, FALSE, FALSE, FALSE,
-                                 DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                 DEFAULT_PITCH | FF_DONTCARE, font.face.c_str()));
+  defaultFont_ = CreateFontFrom(DefaultFont());
   CheckCall(background_ && defaultFont_, "Creating the window's brush and font");
 
   const HWND window = CreateWindowExW(0, kFormClass, settings_.caption.c_str(), kFormStyle, CW_USEDEFAULT,
