@@ -122,16 +122,17 @@ void Form::SetStackingOrder(std::initializer_list<const Control*> topFirst) {
   }
 }
 
+Form* Form::FromWindow(HWND window) noexcept {
+  if (!window || !IsFormWindow(window)) return nullptr;
+  return reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
 std::vector<Form*> Form::LoadedForms() {
   std::vector<Form*> forms;
   EnumThreadWindows(
       GetCurrentThreadId(),
       [](HWND window, LPARAM found) -> BOOL {
-        if (IsFormWindow(window)) {
-          if (auto* form = reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
-            reinterpret_cast<std::vector<Form*>*>(found)->push_back(form);
-          }
-        }
+        if (Form* form = FromWindow(window)) reinterpret_cast<std::vector<Form*>*>(found)->push_back(form);
         return TRUE;
       },
       reinterpret_cast<LPARAM>(&forms));

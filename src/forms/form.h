@@ -56,6 +56,8 @@ class Form {
 
   // Every top-level window of this thread that is a loaded form.
   static std::vector<Form*> LoadedForms();
+  // The loaded form whose window this is; nullptr for any other window.
+  static Form* FromWindow(HWND window) noexcept;
 
  protected:
   virtual void CreateControls() = 0;

@@ -16,14 +16,7 @@ int RunMessageLoop() {
     // The forms get the keyboard of a dialog: Tab between controls, access keys, and Enter and
     // Esc sent as IDOK and IDCANCEL.
     const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-    bool handled = false;
-    for (Form* form : Form::LoadedForms()) {
-      if (form->hwnd() == root) {
-        handled = IsDialogMessageW(root, &message) != FALSE;
-        break;
-      }
-    }
-    if (handled) continue;
+    if (Form::FromWindow(root) && IsDialogMessageW(root, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
