@@ -242,6 +242,11 @@ void Timer::SetEnabled(bool enabled) {
   enabled_ = enabled;
 }
 
+void Timer::Stop() noexcept {
+  if (enabled_ && form_ && form_->hwnd()) KillTimer(form_->hwnd(), id_);
+  enabled_ = false;
+}
+
 void Timer::OnTimer() {
   // A tick already queued when the timer was switched off is dropped.
   if (enabled_ && Tick) Tick();

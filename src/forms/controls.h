@@ -130,6 +130,8 @@ class Timer {
 
   void Create(Form& form, unsigned intervalMs);
   void SetEnabled(bool enabled);
+  // Switches the timer off whatever state its window is in; for the paths that must not fail.
+  void Stop() noexcept;
   bool Enabled() const { return enabled_; }
   unsigned Interval() const { return intervalMs_; }
   UINT_PTR Id() const { return id_; }

@@ -110,8 +110,18 @@ UINT_PTR Form::Register(Timer& timer) {
   return timers_.size();
 }
 
-void Form::StopTimers() {
-  for (Timer* timer : timers_) timer->SetEnabled(false);
+void Form::StopTimers() noexcept {
+  for (Timer* timer : timers_) timer->Stop();
+}
+
+void Form::StopAllTimers() noexcept {
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM) -> BOOL {
+        if (Form* form = FromWindow(window)) form->StopTimers();
+        return TRUE;
+      },
+      0);
 }
 
 void Form::SetStackingOrder(std::initializer_list<const Control*> topFirst) {

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "forms/controls.h"
 #include "forms/form.h"
 #include "wintext/utf8.h"
 
@@ -25,9 +24,10 @@ int RunMessageLoop() {
 
 void End() { ExitProcess(0); }
 
-void ReportRuntimeFailure(std::string_view what) {
-  // The report is modal; no tick may run behind it.
-  for (Form* form : Form::LoadedForms()) form->StopTimers();
+void ReportRuntimeFailure(std::string_view what) noexcept {
+  // The report is modal; no tick may run behind it. Stopping them cannot throw: a throw here,
+  // inside the handling of a failure, would end the process before the user sees the report.
+  Form::StopAllTimers();
   const std::wstring text = L"Run-time error:\n\n" + wintext::FromUtf8(what) + L"\n\nVarnoke has to stop.";
   MessageBoxW(nullptr, text.c_str(), L"Varnoke", MB_OK | MB_ICONERROR | MB_TASKMODAL | MB_SETFOREGROUND);
   ExitProcess(1);
