@@ -10,7 +10,10 @@ endif()
 if(VARNOKE_TESTS)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-  set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+  # With MSVC, GoogleTest links the same static C++ runtime as the program. Its own CMake files
+  # ask for CMake 3.5, which would ignore CMAKE_MSVC_RUNTIME_LIBRARY.
+  set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
+  set(CMAKE_POLICY_DEFAULT_CMP0091 NEW)
   if(WIN32)
     set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
   endif()

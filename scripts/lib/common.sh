@@ -2,10 +2,18 @@
 # Source it; it defines functions only.
 
 VARNOKE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-WINE64=/usr/lib/wine/wine64
-WINESERVER=/usr/lib/wine/wineserver
 
 say() { printf '%s\n' "$*" >&2; }
+
+# Sets WINE64 and WINESERVER: Debian's Wine keeps its programs in /usr/lib/wine, other systems put
+# them on the PATH. Looked up again once the packages are installed.
+find_wine() {
+  WINE64=/usr/lib/wine/wine64
+  WINESERVER=/usr/lib/wine/wineserver
+  [ -x "$WINE64" ] || WINE64=$(command -v wine64 || echo wine64)
+  [ -x "$WINESERVER" ] || WINESERVER=$(command -v wineserver || echo wineserver)
+}
+find_wine
 
 # Installs the Debian packages that are missing (apt-get update once, only when something is).
 ensure_packages() {
@@ -24,15 +32,27 @@ ensure_packages() {
 
 ensure_build_tools() {
   ensure_packages cmake ninja-build g++ googletest g++-mingw-w64-x86-64-posix wine64 fonts-wine xvfb
+  find_wine
 }
 
+# Configures and builds a preset. Each step's progress is kept out of sight but shown when the
+# step fails; what the steps say on stderr (CMake's warnings) is always shown.
 build_preset() {
-  local preset=$1
-  (cd "$VARNOKE_ROOT" && cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset" -j "$(nproc)" >/dev/null) || {
-    # Rerun loudly so the error is visible.
-    (cd "$VARNOKE_ROOT" && cmake --build --preset "$preset" -j 1)
+  local preset=$1 output
+  output=$(mktemp)
+  if ! (cd "$VARNOKE_ROOT" && cmake --preset "$preset") >"$output"; then
+    cat "$output" >&2
+    rm -f "$output"
+    say "Configuring the $preset preset failed."
     return 1
-  }
+  fi
+  if ! (cd "$VARNOKE_ROOT" && cmake --build --preset "$preset" -j "$(nproc)") >"$output"; then
+    cat "$output" >&2
+    rm -f "$output"
+    say "Building the $preset preset failed."
+    return 1
+  fi
+  rm -f "$output"
 }
 
 # Starts a private Xvfb and exports DISPLAY. Its pid goes to VARNOKE_XVFB_PID.

@@ -19,14 +19,14 @@ class Color {
   COLORREF value_;
 };
 
-struct FontSpec {
+struct FontDescription {
   std::wstring face;
   double points;
   int weight;
 };
 
 // The forms' own default font, used by every control that has none of its own.
-inline FontSpec DefaultFont() { return {L"MS Sans Serif", 8.25, FW_NORMAL}; }
+inline FontDescription DefaultFont() { return {L"MS Sans Serif", 8.25, FW_NORMAL}; }
 
 enum class Alignment { Left, Right, Center };
 

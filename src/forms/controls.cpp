@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "forms/fonts.h"
 #include "forms/form.h"
 #include "forms/lifecycle.h"
 #include "forms/runtime_error.h"
@@ -9,12 +10,6 @@
 namespace forms {
 
 namespace {
-
-HFONT CreateFontFrom(const FontSpec& spec) {
-  return CreateFontW(PointsToFontHeight(spec.points), 0, 0, 0, spec.weight, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                     spec.face.c_str());
-}
 
 void RegisterChildClass(const wchar_t* name, WNDPROC procedure) {
   WNDCLASSEXW windowClass{};
@@ -45,9 +40,9 @@ void Control::CreateChild(Form& form, const wchar_t* windowClass, const std::wst
   SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(form.DefaultFontHandle()), FALSE);
 }
 
-void Control::UseFont(const std::optional<FontSpec>& font) {
+void Control::UseFont(const std::optional<FontDescription>& font) {
   if (!font) return;
-  font_.reset(CreateFontFrom(*font));
+  font_ = CreateFontFrom(*font);
   CheckCall(static_cast<bool>(font_), "Creating a control's font");
   SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
 }
@@ -245,6 +240,11 @@ void Timer::SetEnabled(bool enabled) {
     KillTimer(form_->hwnd(), id_);
   }
   enabled_ = enabled;
+}
+
+void Timer::Stop() noexcept {
+  if (enabled_ && form_ && form_->hwnd()) KillTimer(form_->hwnd(), id_);
+  enabled_ = false;
 }
 
 void Timer::OnTimer() {

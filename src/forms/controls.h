@@ -37,7 +37,7 @@ class Control {
  protected:
   void CreateChild(Form& form, const wchar_t* windowClass, const std::wstring& text, DWORD style, DWORD exStyle,
                    const TwipsBox& box);
-  void UseFont(const std::optional<FontSpec>& font);
+  void UseFont(const std::optional<FontDescription>& font);
   // The control's window text; `operation` names the read in a failure.
   std::wstring ReadText(const char* operation) const;
 
@@ -51,7 +51,7 @@ struct LabelStyle {
   Alignment alignment = Alignment::Left;
   std::optional<Color> foreColor;  // button text when not set
   std::optional<Color> backColor;  // button face when not set
-  std::optional<FontSpec> font;
+  std::optional<FontDescription> font;
 };
 
 // An opaque static text.
@@ -130,6 +130,8 @@ class Timer {
 
   void Create(Form& form, unsigned intervalMs);
   void SetEnabled(bool enabled);
+  // Switches the timer off whatever state its window is in; for the paths that must not fail.
+  void Stop() noexcept;
   bool Enabled() const { return enabled_; }
   unsigned Interval() const { return intervalMs_; }
   UINT_PTR Id() const { return id_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/controls.h"
+#include "forms/fonts.h"
 #include "forms/lifecycle.h"
 #include "forms/runtime_error.h"
 #include "forms/twips.h"
@@ -48,10 +49,7 @@ void Form::Load() {
   CheckCall(AdjustWindowRectEx(&frame, kFormStyle, FALSE, 0) != FALSE, "Sizing the window");
 
   background_.reset(CreateSolidBrush(settings_.backColor.value_or(Color::System(COLOR_BTNFACE)).Resolve()));
-  const FontSpec font = DefaultFont();
-  defaultFont_.reset(CreateFontW(PointsToFontHeight(font.points), 0, 0, 0, font.weight, FALSE, FALSE, FALSE,
-                                 DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                 DEFAULT_PITCH | FF_DONTCARE, font.face.c_str()));
+  defaultFont_ = CreateFontFrom(DefaultFont());
   CheckCall(background_ && defaultFont_, "Creating the window's brush and font");
 
   const HWND window = CreateWindowExW(0, kFormClass, settings_.caption.c_str(), kFormStyle, CW_USEDEFAULT,
@@ -112,8 +110,18 @@ UINT_PTR Form::Register(Timer& timer) {
   return timers_.size();
 }
 
-void Form::StopTimers() {
-  for (Timer* timer : timers_) timer->SetEnabled(false);
+void Form::StopTimers() noexcept {
+  for (Timer* timer : timers_) timer->Stop();
+}
+
+void Form::StopAllTimers() noexcept {
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM) -> BOOL {
+        if (Form* form = FromWindow(window)) form->StopTimers();
+        return TRUE;
+      },
+      0);
 }
 
 void Form::SetStackingOrder(std::initializer_list<const Control*> topFirst) {
@@ -124,16 +132,17 @@ void Form::SetStackingOrder(std::initializer_list<const Control*> topFirst) {
   }
 }
 
+Form* Form::FromWindow(HWND window) noexcept {
+  if (!window || !IsFormWindow(window)) return nullptr;
+  return reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
 std::vector<Form*> Form::LoadedForms() {
   std::vector<Form*> forms;
   EnumThreadWindows(
       GetCurrentThreadId(),
       [](HWND window, LPARAM found) -> BOOL {
-        if (IsFormWindow(window)) {
-          if (auto* form = reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
-            reinterpret_cast<std::vector<Form*>*>(found)->push_back(form);
-          }
-        }
+        if (Form* form = FromWindow(window)) reinterpret_cast<std::vector<Form*>*>(found)->push_back(form);
         return TRUE;
       },
       reinterpret_cast<LPARAM>(&forms));

@@ -47,7 +47,8 @@ class Form {
   bool IsVisible() const;
   HWND hwnd() const { return window_.get(); }
   HFONT DefaultFontHandle() const { return defaultFont_.get(); }
-  void StopTimers();
+  // Switches the window's timers off; cannot fail.
+  void StopTimers() noexcept;
 
   // Called by controls and timers as they are created; a control covers those registered after it
   // until SetStackingOrder says otherwise.
@@ -56,6 +57,10 @@ class Form {
 
   // Every top-level window of this thread that is a loaded form.
   static std::vector<Form*> LoadedForms();
+  // The loaded form whose window this is; nullptr for any other window.
+  static Form* FromWindow(HWND window) noexcept;
+  // Switches off the timers of every loaded form of this thread; cannot fail.
+  static void StopAllTimers() noexcept;
 
  protected:
   virtual void CreateControls() = 0;

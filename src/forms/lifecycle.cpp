@@ -4,9 +4,8 @@
 
 #include <string>
 
-#include "forms/controls.h"
 #include "forms/form.h"
-#include "forms/text.h"
+#include "wintext/utf8.h"
 
 namespace forms {
 
@@ -16,14 +15,7 @@ int RunMessageLoop() {
     // The forms get the keyboard of a dialog: Tab between controls, access keys, and Enter and
     // Esc sent as IDOK and IDCANCEL.
     const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-    bool handled = false;
-    for (Form* form : Form::LoadedForms()) {
-      if (form->hwnd() == root) {
-        handled = IsDialogMessageW(root, &message) != FALSE;
-        break;
-      }
-    }
-    if (handled) continue;
+    if (Form::FromWindow(root) && IsDialogMessageW(root, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
@@ -32,10 +24,11 @@ int RunMessageLoop() {
 
 void End() { ExitProcess(0); }
 
-void ReportRuntimeFailure(std::string_view what) {
-  // The report is modal; no tick may run behind it.
-  for (Form* form : Form::LoadedForms()) form->StopTimers();
-  const std::wstring text = L"Run-time error:\n\n" + FromUtf8(what) + L"\n\nVarnoke has to stop.";
+void ReportRuntimeFailure(std::string_view what) noexcept {
+  // The report is modal; no tick may run behind it. Stopping them cannot throw: a throw here,
+  // inside the handling of a failure, would end the process before the user sees the report.
+  Form::StopAllTimers();
+  const std::wstring text = L"Run-time error:\n\n" + wintext::FromUtf8(what) + L"\n\nVarnoke has to stop.";
   MessageBoxW(nullptr, text.c_str(), L"Varnoke", MB_OK | MB_ICONERROR | MB_TASKMODAL | MB_SETFOREGROUND);
   ExitProcess(1);
 }

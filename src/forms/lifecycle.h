@@ -12,7 +12,7 @@ int RunMessageLoop();
 
 // The run-time failure report: stops every timer, tells the user what failed and ends the
 // process with a non-zero exit code. `what` is UTF-8.
-[[noreturn]] void ReportRuntimeFailure(std::string_view what);
+[[noreturn]] void ReportRuntimeFailure(std::string_view what) noexcept;
 
 // Runs a handler; a failure that escapes it is reported as above. Every callback from Windows
 // into the program's handlers goes through here, so no exception crosses a Win32 frame.

@@ -4,7 +4,8 @@
 
 #include <cstdio>
 
-#include "forms/text.h"
+#include "wintext/system_error_text.h"
+#include "wintext/utf8.h"
 
 namespace forms {
 
@@ -16,8 +17,8 @@ void ThrowLastError(std::string_view operation) {
   message += " failed (error ";
   message += number;
   message += ")";
-  const std::wstring systemText = SystemErrorText(code);
-  if (!systemText.empty()) message += ": " + ToUtf8(systemText);
+  const std::wstring systemText = wintext::SystemErrorText(code);
+  if (!systemText.empty()) message += ": " + wintext::ToUtf8(systemText);
   throw RuntimeError(message);
 }
 

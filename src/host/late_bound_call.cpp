@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "forms/text.h"
 #include "host/unique_bstr.h"
+#include "wintext/system_error_text.h"
 
 namespace host {
 namespace {
@@ -45,7 +45,7 @@ std::wstring BusyDescription(const BusyRetry& busy) {
 }
 
 [[noreturn]] void ThrowFailure(SaveStep step, HRESULT result, const BusyRetry& busy) {
-  throw SaveError(step, result, IsBusyAnswer(result) ? BusyDescription(busy) : forms::SystemErrorText(result));
+  throw SaveError(step, result, IsBusyAnswer(result) ? BusyDescription(busy) : wintext::SystemErrorText(result));
 }
 
 [[noreturn]] void ThrowLookupFailure(SaveStep step, HRESULT result, std::wstring_view member, const BusyRetry& busy) {
@@ -80,7 +80,7 @@ void Invoke(IDispatch& object, std::wstring_view member, WORD flags, std::span<c
   if (outcome == DISP_E_EXCEPTION) {
     const HRESULT code = exception.Code(outcome);
     std::wstring description = exception.Description();
-    throw SaveError(step, code, description.empty() ? forms::SystemErrorText(code) : std::move(description));
+    throw SaveError(step, code, description.empty() ? wintext::SystemErrorText(code) : std::move(description));
   }
   ThrowFailure(step, outcome, busy);
 }

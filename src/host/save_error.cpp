@@ -2,7 +2,7 @@
 
 #include <cwchar>
 
-#include "forms/text.h"
+#include "wintext/utf8.h"
 
 namespace host {
 namespace {
@@ -37,7 +37,7 @@ std::wstring ComposeUserText(SaveStep step, long hresult, const std::wstring& de
 }  // namespace
 
 SaveError::SaveError(SaveStep step, long hresult, std::wstring description)
-    : std::runtime_error(forms::ToUtf8(ComposeUserText(step, hresult, description))), step_(step),
+    : std::runtime_error(wintext::ToUtf8(ComposeUserText(step, hresult, description))), step_(step),
       hresult_(hresult), description_(std::move(description)) {}
 
 std::wstring SaveError::UserText() const { return ComposeUserText(step_, hresult_, description_); }

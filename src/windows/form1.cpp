@@ -58,7 +58,7 @@ void Form1::CreateControls() {
   Label6.Create(*this, {285, 3000, 2460, 240}, maker::kPhone, centred);
   Label7.Create(*this, {225, 3225, 2625, 240}, maker::kFax, centred);
   Label9.Create(*this, {300, 3465, 2460, 225}, maker::kWeb,
-                {.alignment = Alignment::Center, .font = forms::FontSpec{L"MS Sans Serif", 8.25, FW_BOLD}});
+                {.alignment = Alignment::Center, .font = forms::FontDescription{L"MS Sans Serif", 8.25, FW_BOLD}});
   Timer1.Create(*this, kCountdownMs);
   Timer2.Create(*this, kMinuteMs);
 

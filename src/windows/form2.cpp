@@ -38,9 +38,9 @@ void Form2::CreateControls() {
   Label7.Create(*this, {210, 3300, 2535, 240}, maker::kFax, centred);
   Shape1.Create(*this, {180, 1515, 2595, 2310});
   Label9.Create(*this, {285, 3540, 2460, 225}, maker::kWeb,
-                {.alignment = Alignment::Center, .font = forms::FontSpec{L"MS Sans Serif", 8.25, FW_BOLD}});
+                {.alignment = Alignment::Center, .font = forms::FontDescription{L"MS Sans Serif", 8.25, FW_BOLD}});
   Label2.Create(*this, {510, 540, 1815, 345}, L"x. Minute",
-                {.alignment = Alignment::Center, .font = forms::FontSpec{L"MS Sans Serif", 12, FW_NORMAL}});
+                {.alignment = Alignment::Center, .font = forms::FontDescription{L"MS Sans Serif", 12, FW_NORMAL}});
   Label1.Create(*this, {375, 60, 2085, 495}, L"Kestrova is Varnoking your work every:", centred);
 
   // Stored in this order, which is also the stacking order.

@@ -8,7 +8,7 @@
 #include <optional>
 #include <sstream>
 
-#include "forms/text.h"
+#include "wintext/utf8.h"
 
 namespace standin {
 namespace {
@@ -161,7 +161,7 @@ Script LoadScript(const std::wstring& path, const Journal& journal) {
   if (!file) return script;
   script.messageBox = false;
   script.source.assign(std::istreambuf_iterator<char>(file), {});
-  const std::wstring text = forms::FromUtf8(script.source);
+  const std::wstring text = wintext::FromUtf8(script.source);
   std::wistringstream lines(text);
   int number = 0;
   for (std::wstring line; std::getline(lines, line);) {

@@ -1,8 +1,8 @@
-#include "forms/text.h"
+#include "wintext/utf8.h"
 
 #include <windows.h>
 
-namespace forms {
+namespace wintext {
 
 std::string ToUtf8(std::wstring_view text) {
   if (text.empty()) return {};
@@ -20,15 +20,4 @@ std::wstring FromUtf8(std::string_view text) {
   return result;
 }
 
-std::wstring SystemErrorText(unsigned long code) {
-  wchar_t* buffer = nullptr;
-  const DWORD length = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
-      reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-  std::wstring text = length ? std::wstring(buffer, length) : std::wstring();
-  if (buffer) LocalFree(buffer);
-  while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' ')) text.pop_back();
-  return text;
-}
-
-}  // namespace forms
+}  // namespace wintext
