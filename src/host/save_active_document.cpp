@@ -65,7 +65,12 @@ void SaveActiveDocument(const BusyRetry& busy) {
   const std::optional<const wchar_t*> message = SaveMessageFor(*document.Get(), deadline);
   if (!message) return;  // a kind that is neither saved nor reported
   CallWithoutValue(*document.Get(), L"Save", {}, SaveStep::Save, deadline);
-  SendMsgToUser(*application.Get(), *message, deadline);
+  try {
+    SendMsgToUser(*application.Get(), *message, deadline);
+  } catch (const SaveError& failure) {
+    // The document is saved by now: the user must not be told otherwise.
+    throw failure.AfterTheDocumentWasSaved();
+  }
 }
 
 ComApartment::ComApartment() : initialized_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
