@@ -90,8 +90,9 @@ void Form1::Command1_Click() {
 }
 
 void Form1::RejectInterval(const wchar_t* prompt) {
-  // The answer plays no part: the box has an OK button only.
-  (void)forms::MessageBox(prompt, kOkOnly, kMessageTitle, L"", kHelpContext);
+  // The answer plays no part: the box has an OK button only. Owned by this window, which it
+  // disables while it is open, so the start button cannot open a second box.
+  (void)forms::MessageBox(Default(), prompt, kOkOnly, kMessageTitle, L"", kHelpContext);
 }
 
 void Form1::StartTheCount() {
@@ -139,7 +140,10 @@ void Form1::Timer2_Timer() {
 void Form1::ReportFailedSave(const host::SaveError& failure) {
   const std::wstring prompt = L"Your document was not saved.\n\n" + failure.UserText() +
                               L"\n\nVarnoke tries again at the next save.";
-  (void)forms::MessageBox(prompt, MB_OK | MB_ICONWARNING, kMessageTitle, L"", kHelpContext);
+  // Owned by the status window, loaded while the count runs. Top-most, so that a user working in
+  // SolidWorks sees it, but not brought to the foreground: it must not take the keyboard from them.
+  (void)forms::MessageBox(Form2::Default(), prompt, MB_OK | MB_ICONWARNING | MB_TOPMOST, kMessageTitle, L"",
+                          kHelpContext);
 }
 
 void Form1::SaveActiveDocument() { host::SaveActiveDocument(); }
