@@ -15,6 +15,7 @@
 #include "schedule/minute_counter.h"
 #include "windows/form2.h"
 #include "windows/maker.h"
+#include "windows/time_of_day.h"
 
 namespace {
 
@@ -122,6 +123,7 @@ void Form1::Timer1_Timer() {
 void Form1::Timer2_Timer() {
   const double interval = IntervalMinutes();
   std::optional<host::SaveError> failedSave;
+  std::wstring failedAt;
   if (schedule::SaveIsDue(interval, times)) {
     // A failed save counts as this interval's attempt: the next one comes an interval later, and
     // the program goes on instead of ending over a host that was busy, gone or not installed.
@@ -129,21 +131,23 @@ void Form1::Timer2_Timer() {
       SaveActiveDocument();
     } catch (const host::SaveError& failure) {
       failedSave = failure;
+      // Taken now: the report may wait a long time to be read, and must stay true.
+      failedAt = LocalTimeOfDay();
     }
     times = 0;
   }
   times = schedule::NextMinute(times);
   // Told only once the count has moved on, so that the ticks run on normally behind the box.
-  if (failedSave) ReportFailedSave(*failedSave);
+  if (failedSave) ReportFailedSave(*failedSave, failedAt);
 }
 
-void Form1::ReportFailedSave(const host::SaveError& failure) {
-  const std::wstring prompt = L"Your document was not saved.\n\n" + failure.UserText() +
-                              L"\n\nVarnoke tries again at the next save.";
-  // Owned by the status window, loaded while the count runs. Top-most, so that a user working in
-  // SolidWorks sees it, but not brought to the foreground: it must not take the keyboard from them.
-  (void)forms::MessageBox(Form2::Default(), prompt, MB_OK | MB_ICONWARNING | MB_TOPMOST, kMessageTitle, L"",
-                          kHelpContext);
+void Form1::ReportFailedSave(const host::SaveError& failure, const std::wstring& time) {
+  failedSaves_.Report(failure, time, [](const std::wstring& text) {
+    // Owned by the status window, loaded while the count runs. Top-most, so that a user working in
+    // SolidWorks sees it, but not brought to the foreground: it must not take the keyboard from them.
+    (void)forms::MessageBox(Form2::Default(), text, MB_OK | MB_ICONWARNING | MB_TOPMOST, kMessageTitle, L"",
+                            kHelpContext);
+  });
 }
 
 void Form1::SaveActiveDocument() { host::SaveActiveDocument(); }
