@@ -103,6 +103,15 @@ void TextBox::Create(Form& form, const TwipsBox& box, const TextBoxStyle& style)
   CheckCall(editProc_ != nullptr, "Hooking the text box's keys");
 }
 
+TextBox::~TextBox() {
+  // A form destroys its window, and this box's with it, only after its controls: until then the
+  // box's own procedure must not call back into this object.
+  if (hwnd() && editProc_) {
+    SetWindowLongPtrW(hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProc_));
+    SetWindowLongPtrW(hwnd(), GWLP_USERDATA, 0);
+  }
+}
+
 std::wstring TextBox::Text() const { return ReadText("Reading a text box"); }
 
 void TextBox::SetText(const std::wstring& text) {
@@ -138,6 +147,11 @@ void Image::Create(Form& form, const TwipsBox& box) {
   RegisterChildClass(kImageClass, &Image::WindowProc);
   CreateChild(form, kImageClass, L"", 0, 0, box);
   SetWindowLongPtrW(hwnd(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+Image::~Image() {
+  // As for the text box: the window may outlive this object, and must not paint from it.
+  if (hwnd()) SetWindowLongPtrW(hwnd(), GWLP_USERDATA, 0);
 }
 
 void Image::SetPicture(std::vector<std::uint8_t> bitmapFile) {

@@ -78,6 +78,9 @@ struct TextBoxStyle {
 // (Delete, the arrows, Shift+Insert) and the context menu do not pass through it.
 class TextBox : public Control {
  public:
+  TextBox() = default;
+  ~TextBox() override;
+
   std::function<void(std::int16_t& KeyAscii)> KeyPress;
 
   void Create(Form& form, const TwipsBox& box, const TextBoxStyle& style = {});
@@ -102,6 +105,9 @@ class CommandButton : public Control {
 // 24 bits per pixel without a palette.
 class Image : public Control {
  public:
+  Image() = default;
+  ~Image() override;
+
   void Create(Form& form, const TwipsBox& box);
   void SetPicture(std::vector<std::uint8_t> bitmapFile);
   const std::vector<std::uint8_t>& Picture() const { return picture_; }

@@ -10,6 +10,15 @@ namespace forms {
 template <class Window>
 class DefaultInstance {
  public:
+  DefaultInstance() = default;
+  // The window goes before the object, while its controls are whole: their procedures read them
+  // until the window is destroyed. (The instances are static objects, destroyed at process end.)
+  ~DefaultInstance() {
+    if (window_) window_->Unload();
+  }
+  DefaultInstance(const DefaultInstance&) = delete;
+  DefaultInstance& operator=(const DefaultInstance&) = delete;
+
   Window& Touch() {
     if (!window_ || !window_->IsLoaded()) {
       window_ = std::make_unique<Window>();

@@ -1,5 +1,6 @@
 #include "host/late_bound_call.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -40,22 +41,28 @@ class ExceptionInfo {
   EXCEPINFO info_{};
 };
 
-std::wstring BusyDescription(const BusyRetry& busy) {
-  return L"SolidWorks was still busy after " + std::to_wstring(busy.limit.count()) + L" ms";
+std::wstring DurationText(std::chrono::milliseconds duration) {
+  if (duration.count() % 1000 == 0) return std::to_wstring(duration.count() / 1000) + L" s";
+  return std::to_wstring(duration.count()) + L" ms";
 }
 
-[[noreturn]] void ThrowFailure(SaveStep step, HRESULT result, const BusyRetry& busy) {
-  throw SaveError(step, result, IsBusyAnswer(result) ? BusyDescription(busy) : wintext::SystemErrorText(result));
+std::wstring BusyDescription(const BusyDeadline& deadline) {
+  return L"SolidWorks was still busy after " + DurationText(deadline.Retry().limit) + L", the longest a save waits";
 }
 
-[[noreturn]] void ThrowLookupFailure(SaveStep step, HRESULT result, std::wstring_view member, const BusyRetry& busy) {
+[[noreturn]] void ThrowFailure(SaveStep step, HRESULT result, const BusyDeadline& deadline) {
+  throw SaveError(step, result, IsBusyAnswer(result) ? BusyDescription(deadline) : wintext::SystemErrorText(result));
+}
+
+[[noreturn]] void ThrowLookupFailure(SaveStep step, HRESULT result, std::wstring_view member,
+                                     const BusyDeadline& deadline) {
   if (result == DISP_E_UNKNOWNNAME) throw SaveError(step, result, L"no member named " + std::wstring(member));
-  ThrowFailure(step, result, busy);
+  ThrowFailure(step, result, deadline);
 }
 
 // One call by name: the lookup and the invocation, made again together while the object is busy.
 void Invoke(IDispatch& object, std::wstring_view member, WORD flags, std::span<const VARIANT> arguments,
-            VARIANT* result, SaveStep step, const BusyRetry& busy) {
+            VARIANT* result, SaveStep step, const BusyDeadline& deadline) {
   const std::wstring name(member);
   // DISPPARAMS takes the arguments last to first.
   std::vector<VARIANT> reversed(arguments.rbegin(), arguments.rend());
@@ -63,7 +70,7 @@ void Invoke(IDispatch& object, std::wstring_view member, WORD flags, std::span<c
   ExceptionInfo exception;
   bool lookupFailed = false;
 
-  const HRESULT outcome = RetryWhileBusy(busy, [&] {
+  const HRESULT outcome = RetryWhileBusy(deadline, [&] {
     LPOLESTR names[] = {const_cast<LPOLESTR>(name.c_str())};
     DISPID id = DISPID_UNKNOWN;
     const HRESULT looked = object.GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
@@ -76,40 +83,40 @@ void Invoke(IDispatch& object, std::wstring_view member, WORD flags, std::span<c
   });
 
   if (SUCCEEDED(outcome)) return;
-  if (lookupFailed) ThrowLookupFailure(step, outcome, member, busy);
+  if (lookupFailed) ThrowLookupFailure(step, outcome, member, deadline);
   if (outcome == DISP_E_EXCEPTION) {
     const HRESULT code = exception.Code(outcome);
     std::wstring description = exception.Description();
     throw SaveError(step, code, description.empty() ? wintext::SystemErrorText(code) : std::move(description));
   }
-  ThrowFailure(step, outcome, busy);
+  ThrowFailure(step, outcome, deadline);
 }
 
 }  // namespace
 
-Microsoft::WRL::ComPtr<IDispatch> CreateObject(std::wstring_view progId, const BusyRetry& busy) {
+Microsoft::WRL::ComPtr<IDispatch> CreateObject(std::wstring_view progId, const BusyDeadline& deadline) {
   CLSID classId{};
   const HRESULT found = CLSIDFromProgID(std::wstring(progId).c_str(), &classId);
-  if (FAILED(found)) ThrowFailure(SaveStep::Create, found, busy);
+  if (FAILED(found)) ThrowFailure(SaveStep::Create, found, deadline);
   Microsoft::WRL::ComPtr<IDispatch> object;
-  const HRESULT created = RetryWhileBusy(busy, [&] {
+  const HRESULT created = RetryWhileBusy(deadline, [&] {
     return CoCreateInstance(classId, nullptr, CLSCTX_LOCAL_SERVER | CLSCTX_INPROC_SERVER, IID_IDispatch,
                             reinterpret_cast<void**>(object.ReleaseAndGetAddressOf()));
   });
-  if (FAILED(created)) ThrowFailure(SaveStep::Create, created, busy);
+  if (FAILED(created)) ThrowFailure(SaveStep::Create, created, deadline);
   return object;
 }
 
-UniqueVariant CallForValue(IDispatch& object, std::wstring_view member, SaveStep step, const BusyRetry& busy) {
+UniqueVariant CallForValue(IDispatch& object, std::wstring_view member, SaveStep step, const BusyDeadline& deadline) {
   UniqueVariant value;
-  Invoke(object, member, DISPATCH_METHOD | DISPATCH_PROPERTYGET, {}, value.Put(), step, busy);
+  Invoke(object, member, DISPATCH_METHOD | DISPATCH_PROPERTYGET, {}, value.Put(), step, deadline);
   return value;
 }
 
 void CallWithoutValue(IDispatch& object, std::wstring_view member, std::span<const VARIANT> arguments,
-                      SaveStep step, const BusyRetry& busy) {
+                      SaveStep step, const BusyDeadline& deadline) {
   UniqueVariant unread;
-  Invoke(object, member, DISPATCH_METHOD, arguments, unread.Put(), step, busy);
+  Invoke(object, member, DISPATCH_METHOD, arguments, unread.Put(), step, deadline);
 }
 
 }  // namespace host

@@ -12,17 +12,18 @@
 #include "host/unique_variant.h"
 
 // Late binding: every member is looked up by its name on the object at the time of the call, with
-// no type library. Each failure is thrown as a SaveError for the given step.
+// no type library. Each failure is thrown as a SaveError for the given step. A call answered "busy"
+// is made again until the save's deadline has passed.
 namespace host {
 
 // Creates the object registered under the ProgID (a local server or an in-process one).
-Microsoft::WRL::ComPtr<IDispatch> CreateObject(std::wstring_view progId, const BusyRetry& busy);
+Microsoft::WRL::ComPtr<IDispatch> CreateObject(std::wstring_view progId, const BusyDeadline& deadline);
 
 // Calls a member for its value, as a method or a readable property, whichever the object has.
-UniqueVariant CallForValue(IDispatch& object, std::wstring_view member, SaveStep step, const BusyRetry& busy);
+UniqueVariant CallForValue(IDispatch& object, std::wstring_view member, SaveStep step, const BusyDeadline& deadline);
 
 // Calls a method with positional arguments, in the order written; its result is released unread.
 void CallWithoutValue(IDispatch& object, std::wstring_view member, std::span<const VARIANT> arguments,
-                      SaveStep step, const BusyRetry& busy);
+                      SaveStep step, const BusyDeadline& deadline);
 
 }  // namespace host

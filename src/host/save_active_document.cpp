@@ -17,8 +17,8 @@ namespace {
 using Microsoft::WRL::ComPtr;
 
 // The value of ActiveDoc as an object reference, null when SolidWorks has no active document.
-ComPtr<IDispatch> ActiveDocumentOf(IDispatch& application, const BusyRetry& busy) {
-  UniqueVariant value = CallForValue(application, L"ActiveDoc", SaveStep::ActiveDoc, busy);
+ComPtr<IDispatch> ActiveDocumentOf(IDispatch& application, const BusyDeadline& deadline) {
+  UniqueVariant value = CallForValue(application, L"ActiveDoc", SaveStep::ActiveDoc, deadline);
   VARIANT& held = value.Get();
   if (held.vt == VT_EMPTY || held.vt == VT_NULL) return nullptr;
   if (held.vt == VT_DISPATCH) return held.pdispVal;
@@ -31,39 +31,46 @@ ComPtr<IDispatch> ActiveDocumentOf(IDispatch& application, const BusyRetry& busy
 }
 
 // GetType is asked anew for every comparison: its answer is never reused.
-bool DocumentIsOfKind(IDispatch& document, short kind, const BusyRetry& busy) {
-  return KindEquals(CallForValue(document, L"GetType", SaveStep::GetType, busy).Get(), kind);
+bool DocumentIsOfKind(IDispatch& document, short kind, const BusyDeadline& deadline) {
+  return KindEquals(CallForValue(document, L"GetType", SaveStep::GetType, deadline).Get(), kind);
 }
 
-std::optional<const wchar_t*> SaveMessageFor(IDispatch& document, const BusyRetry& busy) {
-  if (DocumentIsOfKind(document, 1, busy)) return L"Kestrova has just Varnoked your Part...";
-  if (DocumentIsOfKind(document, 2, busy)) return L"Kestrova has just Varnoked your Assembly...";
-  if (DocumentIsOfKind(document, 3, busy)) return L"Kestrova has just Varnoked your Drawing...";
+std::optional<const wchar_t*> SaveMessageFor(IDispatch& document, const BusyDeadline& deadline) {
+  if (DocumentIsOfKind(document, 1, deadline)) return L"Kestrova has just Varnoked your Part...";
+  if (DocumentIsOfKind(document, 2, deadline)) return L"Kestrova has just Varnoked your Assembly...";
+  if (DocumentIsOfKind(document, 3, deadline)) return L"Kestrova has just Varnoked your Drawing...";
   return std::nullopt;
 }
 
-void SendMsgToUser(IDispatch& application, const wchar_t* text, const BusyRetry& busy) {
+void SendMsgToUser(IDispatch& application, const wchar_t* text, const BusyDeadline& deadline) {
   // One text passed by value; the VARIANT owns the string from here on.
   UniqueVariant message;
   message.Get().vt = VT_BSTR;
   message.Get().bstrVal = UniqueBstr(text).Release();
-  CallWithoutValue(application, L"SendMsgToUser", {&message.Get(), 1}, SaveStep::SendMsgToUser, busy);
+  CallWithoutValue(application, L"SendMsgToUser", {&message.Get(), 1}, SaveStep::SendMsgToUser, deadline);
 }
 
 }  // namespace
 
 void SaveActiveDocument(const BusyRetry& busy) {
+  // One deadline for the whole save, taken before the creation, which may start SolidWorks.
+  const BusyDeadline deadline(busy);
   // Declared application first, so the document is released before it on every path, a throw included.
-  const ComPtr<IDispatch> application = CreateObject(L"SldWorks.Application", busy);
-  const ComPtr<IDispatch> document = ActiveDocumentOf(*application.Get(), busy);
+  const ComPtr<IDispatch> application = CreateObject(L"SldWorks.Application", deadline);
+  const ComPtr<IDispatch> document = ActiveDocumentOf(*application.Get(), deadline);
   if (!document) {
-    SendMsgToUser(*application.Get(), L"No active document! No File saved!", busy);
+    SendMsgToUser(*application.Get(), L"No active document! No File saved!", deadline);
     return;
   }
-  const std::optional<const wchar_t*> message = SaveMessageFor(*document.Get(), busy);
+  const std::optional<const wchar_t*> message = SaveMessageFor(*document.Get(), deadline);
   if (!message) return;  // a kind that is neither saved nor reported
-  CallWithoutValue(*document.Get(), L"Save", {}, SaveStep::Save, busy);
-  SendMsgToUser(*application.Get(), *message, busy);
+  CallWithoutValue(*document.Get(), L"Save", {}, SaveStep::Save, deadline);
+  try {
+    SendMsgToUser(*application.Get(), *message, deadline);
+  } catch (const SaveError& failure) {
+    // The document is saved by now: the user must not be told otherwise.
+    throw failure.AfterTheDocumentWasSaved();
+  }
 }
 
 ComApartment::ComApartment() : initialized_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}

@@ -16,13 +16,21 @@ class SaveError : public std::runtime_error {
   SaveStep Step() const { return step_; }
   long Code() const { return hresult_; }
   const std::wstring& Description() const { return description_; }
+  // Whether SolidWorks had saved the document before the failure: only its message about the save
+  // failed.
+  bool DocumentSaved() const { return documentSaved_; }
+  // The same failure, after SolidWorks had saved the document.
+  SaveError AfterTheDocumentWasSaved() const;
   // One sentence for the user: which step failed and why.
   std::wstring UserText() const;
+  // Why it failed, without the step: the description and the code ("No window; error 0x80004005").
+  std::wstring Reason() const;
 
  private:
   SaveStep step_;
   long hresult_;
   std::wstring description_;
+  bool documentSaved_ = false;
 };
 
 }  // namespace host

@@ -15,6 +15,7 @@
 #include "schedule/minute_counter.h"
 #include "windows/form2.h"
 #include "windows/maker.h"
+#include "windows/time_of_day.h"
 
 namespace {
 
@@ -90,8 +91,9 @@ void Form1::Command1_Click() {
 }
 
 void Form1::RejectInterval(const wchar_t* prompt) {
-  // The answer plays no part: the box has an OK button only.
-  (void)forms::MessageBox(prompt, kOkOnly, kMessageTitle, L"", kHelpContext);
+  // The answer plays no part: the box has an OK button only. Owned by this window, which it
+  // disables while it is open, so the start button cannot open a second box.
+  (void)forms::MessageBox(Default(), prompt, kOkOnly, kMessageTitle, L"", kHelpContext);
 }
 
 void Form1::StartTheCount() {
@@ -121,6 +123,7 @@ void Form1::Timer1_Timer() {
 void Form1::Timer2_Timer() {
   const double interval = IntervalMinutes();
   std::optional<host::SaveError> failedSave;
+  std::wstring failedAt;
   if (schedule::SaveIsDue(interval, times)) {
     // A failed save counts as this interval's attempt: the next one comes an interval later, and
     // the program goes on instead of ending over a host that was busy, gone or not installed.
@@ -128,18 +131,23 @@ void Form1::Timer2_Timer() {
       SaveActiveDocument();
     } catch (const host::SaveError& failure) {
       failedSave = failure;
+      // Taken now: the report may wait a long time to be read, and must stay true.
+      failedAt = LocalTimeOfDay();
     }
     times = 0;
   }
   times = schedule::NextMinute(times);
   // Told only once the count has moved on, so that the ticks run on normally behind the box.
-  if (failedSave) ReportFailedSave(*failedSave);
+  if (failedSave) ReportFailedSave(*failedSave, failedAt);
 }
 
-void Form1::ReportFailedSave(const host::SaveError& failure) {
-  const std::wstring prompt = L"Your document was not saved.\n\n" + failure.UserText() +
-                              L"\n\nVarnoke tries again at the next save.";
-  (void)forms::MessageBox(prompt, MB_OK | MB_ICONWARNING, kMessageTitle, L"", kHelpContext);
+void Form1::ReportFailedSave(const host::SaveError& failure, const std::wstring& time) {
+  failedSaves_.Report(failure, time, [](const std::wstring& text) {
+    // Owned by the status window, loaded while the count runs. Top-most, so that a user working in
+    // SolidWorks sees it, but not brought to the foreground: it must not take the keyboard from them.
+    (void)forms::MessageBox(Form2::Default(), text, MB_OK | MB_ICONWARNING | MB_TOPMOST, kMessageTitle, L"",
+                            kHelpContext);
+  });
 }
 
 void Form1::SaveActiveDocument() { host::SaveActiveDocument(); }

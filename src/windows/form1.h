@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "host/save_active_document.h"
+#include "windows/failed_save_reports.h"
 
 // The setup window and startup window: the user types the save interval and starts the count.
 // It stays loaded, hidden, for the whole count: it owns the two timers and the minute counter.
@@ -42,7 +44,10 @@ class Form1 final : public forms::Form {
   void Timer2_Timer();
 
   void RejectInterval(const wchar_t* prompt);
-  void ReportFailedSave(const host::SaveError& failure);
+  void ReportFailedSave(const host::SaveError& failure, const std::wstring& time);
   void StartTheCount();
   double IntervalMinutes();
+
+  // Whether a report of a failed save is open, and what failed while it was.
+  FailedSaveReports failedSaves_;
 };

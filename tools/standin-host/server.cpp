@@ -36,6 +36,10 @@ Server::Server(std::wstring scriptPath, std::wstring journalPath)
     : journal_(std::move(journalPath)), scriptPath_(std::move(scriptPath)), factory_(*this) {}
 
 HRESULT Server::CreateApplication(REFIID iid, void** object) {
+  // A creation is activity, whether it succeeds or not: a client whose creations the script makes
+  // fail keeps this server, as one whose creations succeed does, instead of starting a new one
+  // whenever the wait for a first object has run out.
+  if (objects_ == 0) StartIdleTimer(kFirstObjectWait);
   auto session = std::make_shared<Session>(LoadScript(scriptPath_, journal_), journal_);
   const Script& script = session->GetScript();
   if (script.source != creationScript_) {

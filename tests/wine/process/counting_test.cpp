@@ -131,15 +131,16 @@ TEST_F(Counting, NoActiveDocumentIsReportedThroughTheHost) {
 struct Failure {
   const char* name;
   std::string script;
+  const wchar_t* told;
 };
 
 TEST_F(Counting, AFailedSaveIsToldAndTheNextIntervalSavesAgain) {
   const Failure failures[] = {
-      {"ActiveDoc fails", "fail ActiveDoc 0x80004005 SolidWorks is shutting down\n"},
-      {"GetType fails", "fail GetType 0x80004005\n"},
-      {"Save fails", "fail Save 0x80004005 The file is read-only\n"},
-      {"SendMsgToUser fails", "fail SendMsgToUser 0x80004005\n"},
-      {"the host crashes in Save", "crash Save\n"},
+      {"ActiveDoc fails", "fail ActiveDoc 0x80004005 SolidWorks is shutting down\n", L"not saved"},
+      {"GetType fails", "fail GetType 0x80004005\n", L"not saved"},
+      {"Save fails", "fail Save 0x80004005 The file is read-only\n", L"not saved"},
+      {"SendMsgToUser fails", "fail SendMsgToUser 0x80004005\n", L"was saved"},
+      {"the host crashes in Save", "crash Save\n", L"not saved"},
   };
   program.StartCount(L"5");
   for (const Failure& failure : failures) {
@@ -149,7 +150,7 @@ TEST_F(Counting, AFailedSaveIsToldAndTheNextIntervalSavesAgain) {
     const auto box = support::AnswerMessageBox(program.Process().Id(), 15s);
     ASSERT_TRUE(box) << failure.name;
     EXPECT_EQ(box->title, L"Kestrova") << failure.name;
-    EXPECT_NE(box->text.find(L"not saved"), std::wstring::npos) << failure.name;
+    EXPECT_NE(box->text.find(failure.told), std::wstring::npos) << failure.name;
     EXPECT_TRUE(program.Process().IsRunning()) << failure.name;
   }
 

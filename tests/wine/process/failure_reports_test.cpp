@@ -1,0 +1,118 @@
+// How the real program tells the user of a save that failed, or of a message that SolidWorks
+// could not show, while the user works in another program.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include <windows.h>
+
+#include "support/journal_reading.h"
+#include "support/message_box_owner.h"
+#include "support/message_boxes.h"
+#include "support/running_program.h"
+#include "support/standin.h"
+#include "support/time_of_day.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string kQuietPart = "document part\nmessagebox off\n";
+
+bool Says(const std::wstring& text, const std::wstring& words) { return text.find(words) != std::wstring::npos; }
+
+int Saves(const journal::Lines& lines) {
+  const auto calls = journal::Calls(lines);
+  return static_cast<int>(std::count(calls.begin(), calls.end(), "Save() method"));
+}
+
+// A window of the test's own, in the foreground, standing for SolidWorks, where the user works.
+class AnotherProgramInFront {
+ public:
+  AnotherProgramInFront()
+      : window_(CreateWindowExW(0, L"Static", L"Another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 200, 300, 200,
+                                nullptr, nullptr, nullptr, nullptr)) {
+    SetForegroundWindow(window_);
+  }
+  ~AnotherProgramInFront() { DestroyWindow(window_); }
+  AnotherProgramInFront(const AnotherProgramInFront&) = delete;
+  AnotherProgramInFront& operator=(const AnotherProgramInFront&) = delete;
+
+ private:
+  HWND window_;
+};
+
+class FailureReports : public testing::Test {
+ protected:
+  // Ticks up to the minute before the first save of an interval of 5.
+  void CountToTheMinuteBeforeTheSave() {
+    program.StartCount(L"5");
+    for (int minute = 1; minute <= 4; ++minute) program.TickMinute();
+  }
+
+  StandIn standIn;
+  RunningProgram program;
+};
+
+TEST_F(FailureReports, AFailedSaveIsToldOverTheStatusWindowAndOnTopOfOtherPrograms) {
+  standIn.Script(kQuietPart + "fail Save 0x80004005 The file is read-only\n");
+  CountToTheMinuteBeforeTheSave();
+  AnotherProgramInFront other;
+  program.TickMinuteWithoutWaiting();
+  const auto standing = support::ReadOpenMessageBox(program.Process().Id(), 15s);
+  ASSERT_TRUE(standing);
+  EXPECT_EQ(standing->owner, program.StatusWindow());
+  EXPECT_TRUE(standing->ownerDisabled);
+  EXPECT_TRUE(standing->topMost);
+  ASSERT_TRUE(support::AnswerMessageBox(program.Process().Id()));
+}
+
+TEST_F(FailureReports, ASaveWhoseMessageAloneFailedIsToldAsSaved) {
+  standIn.Script(kQuietPart + "fail SendMsgToUser 0x80004005 No window for messages\n");
+  CountToTheMinuteBeforeTheSave();
+  const SYSTEMTIME before = support::LocalNow();
+  program.TickMinuteWithoutWaiting();
+  const auto box = support::AnswerMessageBox(program.Process().Id(), 15s);
+  const SYSTEMTIME after = support::LocalNow();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->title, L"Kestrova");
+  EXPECT_TRUE(Says(box->text, L"Your document was saved at ")) << box->text;
+  EXPECT_TRUE(Says(box->text, L"SolidWorks could not show its message about the save")) << box->text;
+  EXPECT_TRUE(Says(box->text, L"No window for messages; error 0x80004005")) << "the reason: " << box->text;
+  EXPECT_TRUE(support::NamesATimeBetween(box->text, before, after)) << box->text;
+  EXPECT_FALSE(Says(box->text, L"not saved")) << box->text;
+  EXPECT_FALSE(Says(box->text, L"tries again")) << box->text;
+  EXPECT_EQ(Saves(standIn.JournalWhenAllReleased()), 1);
+  EXPECT_TRUE(program.Process().IsRunning());
+}
+
+// A host busy at every call for a few seconds each: a whole save waits on it for about ten seconds
+// at most, not ten seconds for each call.
+TEST_F(FailureReports, ASaveAgainstABusyHostEndsWithinItsDeadline) {
+  std::string busyEverywhere = kQuietPart;
+  for (const char* member : {"Create", "ActiveDoc", "GetType", "Save", "SendMsgToUser"}) {
+    busyEverywhere += std::string("busy ") + member + " 40\n";  // 40 answers 100 ms apart: 4 s or more
+  }
+  standIn.Script(busyEverywhere);
+  CountToTheMinuteBeforeTheSave();
+  const auto tick = std::chrono::steady_clock::now();
+  program.TickMinuteWithoutWaiting();
+  ASSERT_TRUE(support::WaitForMessageBox(program.Process().Id(), 40s)) << "the save was not told as failed";
+  const auto took = std::chrono::steady_clock::now() - tick;
+  std::printf("From the tick to the report: %lld ms\n",
+              static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+  EXPECT_GE(took, 10s) << "the save gave up before its deadline";
+  EXPECT_LT(took, 15s) << "the save waited on the busy host beyond its deadline";
+  const auto box = support::AnswerMessageBox(program.Process().Id());
+  ASSERT_TRUE(box);
+  EXPECT_TRUE(Says(box->text, L"Your document was not saved at ")) << box->text;
+  EXPECT_TRUE(Says(box->text, L"SolidWorks was still busy after 10 s")) << box->text;
+  EXPECT_TRUE(program.Process().IsRunning());
+  EXPECT_EQ(journal::Starting(journal::Calls(standIn.JournalWhenAllReleased()), "SendMsgToUser("),
+            journal::Lines{});
+}
+
+}  // namespace
