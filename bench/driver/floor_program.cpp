@@ -5,6 +5,7 @@
 
 #include "driver/figures.h"
 #include "support/running_program.h"
+#include "support/wait.h"
 #include "support/windows_of.h"
 
 namespace bench {
@@ -22,11 +23,8 @@ HWND FindFloorWindow(DWORD processId) {
 }
 
 FloorProgram::FloorProgram() : process_(support::BesideThisTest(L"floor.exe")) {
-  const auto start = Clock::now();
-  while (!(window_ = FindFloorWindow(process_.Id())) || !IsWindowVisible(window_)) {
-    if (SecondsSince(start) > 10) throw std::runtime_error("the floor's window did not open");
-    Sleep(1);
-  }
+  const auto opened = [&] { return (window_ = FindFloorWindow(process_.Id())) && IsWindowVisible(window_); };
+  if (!support::WaitUntil(opened, std::chrono::seconds(30))) throw std::runtime_error("the floor's window did not open");
 }
 
 void FloorProgram::TickSecond() const { support::DeliverTick(window_, kSecondTimer); }

@@ -2,11 +2,11 @@
 
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "support/running_program.h"
 #include "support/input.h"
 #include "support/message_boxes.h"
+#include "support/wait.h"
 #include "support/windows_of.h"
 
 namespace {
@@ -69,8 +69,7 @@ TEST(Lifecycle, TheFirstSecondReplacesTheStartingOneByTheCountdown) {
   program.StartCount(L"05");
   EXPECT_EQ(program.Countdown(), L"1");
   // The one real-time check: the second timer runs by itself.
-  const auto until = std::chrono::steady_clock::now() + 5s;
-  while (program.Countdown() == L"1" && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(50ms);
+  support::WaitUntil([&] { return program.Countdown() != L"1"; });
   EXPECT_EQ(program.Countdown(), L"Minutes to next save: 5");
 }
 

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "support/wait.h"
 #include "support/windows_of.h"
 
 namespace support {
@@ -21,6 +22,8 @@ SeenMessageBox Read(HWND box) {
   return seen;
 }
 
+HWND FirstOf(const std::vector<HWND>& windows) { return windows.empty() ? nullptr : windows.front(); }
+
 }  // namespace
 
 std::vector<HWND> OpenMessageBoxes(DWORD processId) {
@@ -32,38 +35,24 @@ std::vector<HWND> OpenMessageBoxes(DWORD processId) {
 }
 
 bool WaitForMessageBox(DWORD processId, std::chrono::milliseconds timeout) {
-  const auto until = std::chrono::steady_clock::now() + timeout;
-  while (OpenMessageBoxes(processId).empty()) {
-    if (std::chrono::steady_clock::now() >= until) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return true;
+  return WaitUntil([&] { return !OpenMessageBoxes(processId).empty(); }, timeout);
 }
 
 std::optional<SeenMessageBox> AnswerMessageBox(DWORD processId, std::chrono::milliseconds timeout) {
-  const auto until = std::chrono::steady_clock::now() + timeout;
-  while (std::chrono::steady_clock::now() < until) {
-    const auto boxes = OpenMessageBoxes(processId);
-    if (!boxes.empty()) {
-      const HWND box = boxes.front();
-      // Give the box a moment to finish laying out its buttons before reading it.
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      SeenMessageBox seen = Read(box);
-      for (HWND child : Children(box)) {
-        if (ClassOf(child) == L"Button" && IsWindowVisible(child)) {
-          PostMessageW(box, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(child), BN_CLICKED), reinterpret_cast<LPARAM>(child));
-          break;
-        }
-      }
-      // Wait until it is gone, so that the next box is not mistaken for this one.
-      while (IsWindow(box) && std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      }
-      return seen;
+  HWND box = nullptr;
+  if (!WaitUntil([&] { return (box = FirstOf(OpenMessageBoxes(processId))) != nullptr; }, timeout)) return std::nullopt;
+  // Give the box a moment to finish laying out its buttons before reading it.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  SeenMessageBox seen = Read(box);
+  for (HWND child : Children(box)) {
+    if (ClassOf(child) == L"Button" && IsWindowVisible(child)) {
+      PostMessageW(box, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(child), BN_CLICKED), reinterpret_cast<LPARAM>(child));
+      break;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  return std::nullopt;
+  // Wait until it is gone, so that the next box is not mistaken for this one.
+  WaitUntil([&] { return !IsWindow(box); });
+  return seen;
 }
 
 MessageBoxAnswerer::MessageBoxAnswerer(DWORD processId, std::chrono::milliseconds timeout)

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "support/wait.h"
+
 namespace support {
 
 namespace {
@@ -17,24 +19,23 @@ void HandlePending() {
   }
 }
 
+// Handles what is waiting, then waits until something more arrives or a moment has passed.
+void PumpAWhile() {
+  HandlePending();
+  MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+}
+
 }  // namespace
 
 void Pump(std::chrono::milliseconds duration) {
   const auto until = std::chrono::steady_clock::now() + duration;
   do {
-    HandlePending();
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    PumpAWhile();
   } while (std::chrono::steady_clock::now() < until);
 }
 
 bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
-  const auto until = std::chrono::steady_clock::now() + timeout;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() >= until) return false;
-    HandlePending();
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-  }
-  return true;
+  return Poll(condition, timeout, PumpAWhile);
 }
 
 }  // namespace support

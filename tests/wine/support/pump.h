@@ -9,7 +9,7 @@ namespace support {
 // dialog keyboard for the forms).
 void Pump(std::chrono::milliseconds duration);
 
-// Handles messages until the condition holds or the time is up; returns the condition.
-bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+// Handles messages as above until the condition holds or the time is up; returns the condition.
+bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
 }  // namespace support

@@ -4,9 +4,9 @@
 
 #include <sstream>
 #include <stdexcept>
-#include <thread>
 
 #include "support/journal_reading.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -78,12 +78,9 @@ std::vector<std::string> StandIn::Journal() const {
 }
 
 std::vector<std::string> StandIn::JournalWhenAllReleased(std::chrono::milliseconds wait) const {
-  const auto deadline = std::chrono::steady_clock::now() + wait;
-  for (;;) {
-    auto lines = Journal();
-    if (journal::Unreleased(lines).empty() || std::chrono::steady_clock::now() >= deadline) return lines;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  std::vector<std::string> lines;
+  support::WaitUntil([&] { return journal::Unreleased(lines = Journal()).empty(); }, wait);
+  return lines;
 }
 
 unsigned long StandIn::Run(const std::wstring& argument) {
