@@ -4,6 +4,7 @@
 #include <string>
 
 #include "driver/figures.h"
+#include "support/beside_this_test.h"
 #include "support/running_program.h"
 #include "support/wait.h"
 #include "support/windows_of.h"

@@ -6,6 +6,7 @@
 
 #include "driver/figures.h"
 #include "driver/floor_program.h"
+#include "support/beside_this_test.h"
 #include "support/child_process.h"
 #include "support/running_program.h"
 #include "support/wait.h"

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/beside_this_test.h"
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -20,11 +22,7 @@ using Bytes = std::vector<std::uint8_t>;
 std::uint32_t U16(const Bytes& bytes, std::size_t at) { return bytes.at(at) | bytes.at(at + 1) << 8; }
 std::uint32_t U32(const Bytes& bytes, std::size_t at) { return U16(bytes, at) | U16(bytes, at + 2) << 16; }
 
-std::filesystem::path ProgramPath() {
-  wchar_t self[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, self, MAX_PATH);
-  return std::filesystem::path(self).parent_path() / L"varnoke.exe";
-}
+std::filesystem::path ProgramPath() { return support::BesideThisTest(L"varnoke.exe"); }
 
 // The executable mapped for its resources only.
 class ResourceModule {

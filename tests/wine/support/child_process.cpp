@@ -5,14 +5,6 @@
 
 namespace support {
 
-std::wstring BesideThisTest(const std::wstring& fileName) {
-  wchar_t path[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder(path);
-  folder.resize(folder.find_last_of(L"\\/") + 1);
-  return folder + fileName;
-}
-
 ChildProcess::ChildProcess(const std::wstring& program, const std::wstring& arguments) {
   job_ = CreateJobObjectW(nullptr, nullptr);
   JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "support/beside_this_test.h"
 #include "support/wait.h"
 #include "support/windows_of.h"
 
