@@ -3,16 +3,9 @@
 #include <stdexcept>
 
 #include "support/beside_this_test.h"
+#include "support/setup_window_timers.h"
 #include "support/wait.h"
 #include "support/windows_of.h"
-
-namespace {
-
-// The setup window's timers, in the order the window creates them.
-constexpr WPARAM kSecondTimer = 1;
-constexpr WPARAM kMinuteTimer = 2;
-
-}  // namespace
 
 void support::DeliverTick(HWND window, WPARAM timer) {
   DWORD_PTR result = 0;
@@ -53,7 +46,7 @@ HWND RunningProgram::CountdownLabel() const {
 
 std::wstring RunningProgram::Countdown() const { return support::WindowText(CountdownLabel()); }
 
-void RunningProgram::TickSecond() const { support::DeliverTick(setup_, kSecondTimer); }
-void RunningProgram::TickMinute() const { support::DeliverTick(setup_, kMinuteTimer); }
-void RunningProgram::TickSecondWithoutWaiting() const { support::DeliverTickWithoutWaiting(setup_, kSecondTimer); }
-void RunningProgram::TickMinuteWithoutWaiting() const { support::DeliverTickWithoutWaiting(setup_, kMinuteTimer); }
+void RunningProgram::TickSecond() const { support::DeliverTick(setup_, support::kSecondTimerId); }
+void RunningProgram::TickMinute() const { support::DeliverTick(setup_, support::kMinuteTimerId); }
+void RunningProgram::TickSecondWithoutWaiting() const { support::DeliverTickWithoutWaiting(setup_, support::kSecondTimerId); }
+void RunningProgram::TickMinuteWithoutWaiting() const { support::DeliverTickWithoutWaiting(setup_, support::kMinuteTimerId); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/pump.h"
+#include "support/setup_window_timers.h"
 #include "support/windows_of.h"
 #include "windows/form1.h"
 #include "windows/form2.h"
@@ -71,6 +72,9 @@ TEST(Layout, SetupWindow) {
   EXPECT_EQ(support::WindowText(f.Command1.hwnd()), L"&Set Timer and start backup");
   EXPECT_EQ(f.Timer1.Interval(), 1000u);
   EXPECT_EQ(f.Timer2.Interval(), 60000u);
+  // The ids by which the tests deliver the ticks.
+  EXPECT_EQ(f.Timer1.Id(), support::kSecondTimerId);
+  EXPECT_EQ(f.Timer2.Id(), support::kMinuteTimerId);
 }
 
 TEST(Layout, StatusWindow) {
