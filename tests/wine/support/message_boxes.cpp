@@ -1,7 +1,5 @@
 #include "support/message_boxes.h"
 
-#include <thread>
-
 #include "support/wait.h"
 #include "support/windows_of.h"
 
@@ -41,8 +39,8 @@ bool WaitForMessageBox(DWORD processId, std::chrono::milliseconds timeout) {
 std::optional<SeenMessageBox> AnswerMessageBox(DWORD processId, std::chrono::milliseconds timeout) {
   HWND box = nullptr;
   if (!WaitUntil([&] { return (box = FirstOf(OpenMessageBoxes(processId))) != nullptr; }, timeout)) return std::nullopt;
-  // Give the box a moment to finish laying out its buttons before reading it.
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // Read it once it holds its text and a button, however early it was found.
+  WaitUntil([&] { return GetDlgItem(box, kMessageTextId) && !Read(box).buttons.empty(); });
   SeenMessageBox seen = Read(box);
   for (HWND child : Children(box)) {
     if (ClassOf(child) == L"Button" && IsWindowVisible(child)) {
@@ -57,5 +55,9 @@ std::optional<SeenMessageBox> AnswerMessageBox(DWORD processId, std::chrono::mil
 
 MessageBoxAnswerer::MessageBoxAnswerer(DWORD processId, std::chrono::milliseconds timeout)
     : answer_(std::async(std::launch::async, [=] { return AnswerMessageBox(processId, timeout); })) {}
+
+bool MessageBoxAnswerer::Answered() const {
+  return answer_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
 
 }  // namespace support

@@ -26,6 +26,8 @@ class MessageBoxAnswerer {
  public:
   explicit MessageBoxAnswerer(DWORD processId = GetCurrentProcessId(),
                               std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  // Whether the box has been answered (or the wait for it is over).
+  bool Answered() const;
   std::optional<SeenMessageBox> Seen() { return answer_.get(); }
 
  private:

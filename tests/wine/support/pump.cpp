@@ -27,15 +27,13 @@ void PumpAWhile() {
 
 }  // namespace
 
-void Pump(std::chrono::milliseconds duration) {
-  const auto until = std::chrono::steady_clock::now() + duration;
-  do {
-    PumpAWhile();
-  } while (std::chrono::steady_clock::now() < until);
-}
-
 bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
   return Poll(condition, timeout, PumpAWhile);
+}
+
+bool PumpUntilHandled(std::chrono::milliseconds timeout) {
+  // SendInput queues its keys before it returns, so they show here until they are handled.
+  return PumpUntil([] { return HIWORD(GetQueueStatus(QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE)) == 0; }, timeout);
 }
 
 }  // namespace support

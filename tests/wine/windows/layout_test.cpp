@@ -52,7 +52,7 @@ std::vector<HWND> Handles(std::initializer_list<const forms::Control*> controls)
 TEST(Layout, SetupWindow) {
   Form1& f = Form1::Default();
   f.Show();
-  support::Pump(std::chrono::milliseconds(50));
+  ASSERT_TRUE(support::PumpUntilHandled());
   ExpectFixedFrame(f.hwnd(), 2955, 3885);
   EXPECT_EQ(support::WindowText(f.hwnd()), L"SolidWorks - Varnoke...");
   ExpectBoxes({
@@ -80,7 +80,7 @@ TEST(Layout, SetupWindow) {
 TEST(Layout, StatusWindow) {
   Form2& f = Form2::Default();
   f.Show();
-  support::Pump(std::chrono::milliseconds(50));
+  ASSERT_TRUE(support::PumpUntilHandled());
   ExpectFixedFrame(f.hwnd(), 2955, 4110);
   EXPECT_EQ(support::WindowText(f.hwnd()), L"SolidWorks - Varnoke...");
   ExpectBoxes({
@@ -102,7 +102,7 @@ TEST(Layout, StatusWindow) {
 TEST(Layout, TheCountdownLabelIsRedAndCutAtTheBottomEdge) {
   Form2& f = Form2::Default();
   f.Show();
-  support::Pump(std::chrono::milliseconds(50));
+  ASSERT_TRUE(support::PumpUntilHandled());
   RECT client{};
   GetClientRect(f.hwnd(), &client);
   const RECT label = support::BoxInParent(f.Label3.hwnd());
@@ -110,8 +110,7 @@ TEST(Layout, TheCountdownLabelIsRedAndCutAtTheBottomEdge) {
 
   // Draw a wide character into the label and find red pixels on screen.
   f.Label3.SetCaption(L"MMMMMMMMMMMMMMMMMMMM");
-  UpdateWindow(f.hwnd());
-  support::Pump(std::chrono::milliseconds(100));
+  ASSERT_TRUE(support::PumpUntil([&] { return !GetUpdateRect(f.Label3.hwnd(), nullptr, FALSE); }));
   HDC dc = GetDC(f.Label3.hwnd());
   int red = 0;
   for (int x = 0; x < label.right - label.left; ++x) {

@@ -17,19 +17,19 @@ class SetupWindow : public testing::Test {
  protected:
   void SetUp() override {
     form.Show();
-    support::Pump(100ms);
+    ASSERT_TRUE(support::PumpUntilHandled());
   }
 
   std::wstring Box() { return form.Text1.Text(); }
 
   void Type(const std::wstring& characters) {
     support::TypeCharacters(form.hwnd(), characters);
-    support::Pump(100ms);
+    ASSERT_TRUE(support::PumpUntilHandled());
   }
 
   void Press(WORD key, bool shift = false, bool control = false, bool alt = false) {
     support::PressKey(form.hwnd(), key, shift, control, alt);
-    support::Pump(100ms);
+    ASSERT_TRUE(support::PumpUntilHandled());
   }
 
   // Nothing of the count has started.
@@ -121,10 +121,9 @@ TEST_F(SetupWindow, AltSChoosesTheStartButtonFromTheBox) {
   ASSERT_EQ(GetFocus(), form.Text1.hwnd());
   support::MessageBoxAnswerer answer;
   support::PressKey(form.hwnd(), 'S', false, false, /*alt=*/true);
-  std::optional<support::SeenMessageBox> seen;
   // The box is modal inside the click handler, which runs as this thread handles the key.
-  support::Pump(300ms);
-  seen = answer.Seen();
+  ASSERT_TRUE(support::PumpUntil([&] { return answer.Answered(); }, 20s));
+  const auto seen = answer.Seen();
   ASSERT_TRUE(seen);
   EXPECT_EQ(seen->text, L"Please type the time-interval...");
 }

@@ -15,7 +15,7 @@ using namespace std::chrono_literals;
 void StartWith(const std::wstring& interval) {
   Form1& setup = Form1::Default();
   setup.Show();
-  support::Pump(50ms);
+  ASSERT_TRUE(support::PumpUntilHandled());
   SetWindowTextW(setup.Text1.hwnd(), interval.c_str());
   SendMessageW(setup.Command1.hwnd(), BM_CLICK, 0, 0);
 }
@@ -39,8 +39,8 @@ void ExpectCountStarted(const std::wstring& intervalLine) {
   EXPECT_EQ(outer.left, std::lround(2200 / 15.0));
   EXPECT_EQ(outer.top, std::lround(1600 / 15.0));
 
-  support::Pump(100ms);
-  EXPECT_EQ(GetFocus(), status.Command1.hwnd()) << "the stop button holds the focus";
+  EXPECT_TRUE(support::PumpUntil([&] { return GetFocus() == status.Command1.hwnd(); }))
+      << "the stop button holds the focus";
 }
 
 TEST(StartOfTheCount, Five) {
