@@ -38,6 +38,21 @@ void TypeCharacters(HWND window, const std::wstring& text) {
   }
 }
 
+void ClickOn(HWND window) {
+  RECT box{};
+  GetWindowRect(window, &box);
+  // Absolute positions are given in 65536ths of the screen.
+  const auto scaled = [](LONG pixel, int screen) { return static_cast<LONG>((pixel * 65536LL + screen - 1) / screen); };
+  INPUT inputs[3] = {};
+  for (INPUT& input : inputs) input.type = INPUT_MOUSE;
+  inputs[0].mi.dx = scaled((box.left + box.right) / 2, GetSystemMetrics(SM_CXSCREEN));
+  inputs[0].mi.dy = scaled((box.top + box.bottom) / 2, GetSystemMetrics(SM_CYSCREEN));
+  inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(3, inputs, sizeof(INPUT));
+}
+
 void PutOnClipboard(HWND owner, const std::wstring& text) {
   if (!OpenClipboard(owner)) return;
   EmptyClipboard();

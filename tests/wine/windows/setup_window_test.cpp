@@ -89,6 +89,19 @@ TEST_F(SetupWindow, PastingWorksOnlyWithoutACharacterCode) {
   EXPECT_EQ(Box(), L"") << "Ctrl+V types code 22, which is swallowed";
   Press(VK_INSERT, /*shift=*/true);
   EXPECT_EQ(Box(), L"ab") << "Shift+Insert pastes unfiltered, cut to two characters";
+
+  // What was pasted is no number: the start button says so and nothing starts.
+  support::MessageBoxAnswerer answer;
+  support::ClickOn(form.Command1.hwnd());
+  // The box is modal inside the click handler, which runs as this thread handles the click.
+  ASSERT_TRUE(support::PumpUntil([&] { return answer.Answered(); }, 20s));
+  const auto seen = answer.Seen();
+  ASSERT_TRUE(seen) << "no message box for the pasted text";
+  EXPECT_EQ(seen->title, L"Kestrova");
+  EXPECT_EQ(seen->text, L"Please use a number between 5 and 60...");
+  EXPECT_EQ(seen->buttons, std::vector<std::wstring>{L"OK"});
+  EXPECT_EQ(Box(), L"ab") << "the box keeps its text";
+  ExpectStillWaiting();
 }
 
 struct Rejection {
