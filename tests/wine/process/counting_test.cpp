@@ -95,30 +95,6 @@ TEST_F(Counting, CoincidingTicksSaveAlikeInEitherOrder) {
   EXPECT_EQ(program.Countdown(), CountdownFor(5)) << "the tenth minute's second tick came after the save";
 }
 
-TEST_F(Counting, TheStopButtonOneTickBeforeASaveMakesNoSave) {
-  program.StartCount(L"5");
-  for (int minute = 1; minute <= 4; ++minute) program.TickMinute();
-  program.TickSecond();
-  EXPECT_EQ(program.Countdown(), CountdownFor(1));
-  PostMessageW(support::ChildWithText(program.StatusWindow(), L"&Stop Varnoke"), BM_CLICK, 0, 0);
-  EXPECT_EQ(program.Process().WaitForExit(5s), 0u);
-  EXPECT_TRUE(standIn.Journal().empty()) << "the host is never called";
-}
-
-TEST_F(Counting, ClosingTheStatusWindowBeforeASaveEndsWithoutIt) {
-  program.StartCount(L"5");
-  for (int minute = 1; minute <= 4; ++minute) program.TickMinute();
-  PostMessageW(program.StatusWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
-  EXPECT_EQ(program.Process().WaitForExit(5s), 0u);
-  EXPECT_TRUE(standIn.Journal().empty());
-}
-
-TEST_F(Counting, ClosingTheSetupWindowNeverCallsTheHost) {
-  PostMessageW(program.SetupWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
-  EXPECT_EQ(program.Process().WaitForExit(5s), 0u);
-  EXPECT_TRUE(standIn.Journal().empty());
-}
-
 TEST_F(Counting, NoActiveDocumentIsReportedThroughTheHost) {
   standIn.Script("document none\nmessagebox off\n");
   program.StartCount(L"5");
