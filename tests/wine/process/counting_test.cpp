@@ -234,6 +234,7 @@ TEST_F(Counting, ADayOfTicksSavesOncePerIntervalAndStaysTheSameSize) {
     RunningProgram day;
     standIn.Script(kQuietPart);
     day.StartCount(std::to_wstring(d.interval));
+    const HWND countdown = day.CountdownLabel();  // found once: finding it costs more than a tick
     std::vector<Sample> samples;
     int wrongCountdowns = 0;
     std::wstring firstWrong;
@@ -244,7 +245,7 @@ TEST_F(Counting, ADayOfTicksSavesOncePerIntervalAndStaysTheSameSize) {
       day.TickMinute();
       // The minute tick writes nothing: the label shows what the minute's second ticks wrote.
       const std::wstring expected = CountdownFor(d.interval - (minute - 1) % d.interval);
-      if (const std::wstring shown = day.Countdown(); shown != expected && ++wrongCountdowns == 1) {
+      if (const std::wstring shown = support::WindowText(countdown); shown != expected && ++wrongCountdowns == 1) {
         firstWrong = L"minute " + std::to_wstring(minute) + L" showed \"" + shown + L"\"";
       }
       if (minute % 180 == 0) samples.push_back({minute / 60, support::FootprintOf(day.Process().Handle())});
