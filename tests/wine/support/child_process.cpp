@@ -1,6 +1,7 @@
 #include "support/child_process.h"
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace support {
@@ -22,8 +23,9 @@ ChildProcess::ChildProcess(const std::wstring& program, const std::wstring& argu
   PROCESS_INFORMATION info{};
   if (!CreateProcessW(program.c_str(), buffer.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr, nullptr,
                       &startup, &info)) {
+    const DWORD error = GetLastError();
     CloseHandle(job_);
-    throw std::runtime_error("the program could not be started");
+    throw std::runtime_error("the program could not be started (error " + std::to_string(error) + ")");
   }
   AssignProcessToJobObject(job_, info.hProcess);
   ResumeThread(info.hThread);
