@@ -4,6 +4,7 @@
 #include <string>
 
 #include "support/input.h"
+#include "support/journal_reading.h"
 #include "support/message_boxes.h"
 #include "support/running_program.h"
 #include "support/standin.h"
@@ -58,7 +59,9 @@ TEST(Lifecycle, EveryWayOfEndingEndsTheProgramAndNeverCallsTheHost) {
     }
     ending.act(window);
     EXPECT_EQ(program.Process().WaitForExit(10s), 0u) << ending.name;
-    EXPECT_TRUE(standIn.Journal().empty()) << ending.name << ": the host was called";
+    // Only what the host made counts: a stand-in that lingers from the test before may still
+    // journal its own exit.
+    EXPECT_EQ(journal::Starting(standIn.Journal(), "new "), journal::Lines{}) << ending.name << ": the host was called";
   }
 }
 
