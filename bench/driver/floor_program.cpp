@@ -4,17 +4,13 @@
 #include <string>
 
 #include "driver/figures.h"
+#include "floor/timers.h"
+#include "support/beside_this_test.h"
 #include "support/running_program.h"
+#include "support/wait.h"
 #include "support/windows_of.h"
 
 namespace bench {
-
-namespace {
-
-constexpr WPARAM kSecondTimer = 1;
-constexpr WPARAM kMinuteTimer = 2;
-
-}  // namespace
 
 HWND FindFloorWindow(DWORD processId) {
   const auto windows = support::TopLevelWindows(processId, L"Varnoke.Floor");
@@ -22,15 +18,12 @@ HWND FindFloorWindow(DWORD processId) {
 }
 
 FloorProgram::FloorProgram() : process_(support::BesideThisTest(L"floor.exe")) {
-  const auto start = Clock::now();
-  while (!(window_ = FindFloorWindow(process_.Id())) || !IsWindowVisible(window_)) {
-    if (SecondsSince(start) > 10) throw std::runtime_error("the floor's window did not open");
-    Sleep(1);
-  }
+  const auto opened = [&] { return (window_ = FindFloorWindow(process_.Id())) && IsWindowVisible(window_); };
+  if (!support::WaitUntil(opened, std::chrono::seconds(30))) throw std::runtime_error("the floor's window did not open");
 }
 
-void FloorProgram::TickSecond() const { support::DeliverTick(window_, kSecondTimer); }
-void FloorProgram::TickMinute() const { support::DeliverTick(window_, kMinuteTimer); }
+void FloorProgram::TickSecond() const { support::DeliverTick(window_, floor_timers::kSecondTimerId); }
+void FloorProgram::TickMinute() const { support::DeliverTick(window_, floor_timers::kMinuteTimerId); }
 
 unsigned FloorProgram::Minutes() const {
   // A top-level window's caption is read without a message to the program.

@@ -28,7 +28,4 @@ class FloorProgram {
 // The floor's window, null while there is none.
 HWND FindFloorWindow(DWORD processId);
 
-// Delivers a WM_TIMER of `timer` to `window` as the system would, and waits until it is handled.
-void DeliverTick(HWND window, WPARAM timer);
-
 }  // namespace bench

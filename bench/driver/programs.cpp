@@ -6,8 +6,10 @@
 
 #include "driver/figures.h"
 #include "driver/floor_program.h"
+#include "support/beside_this_test.h"
 #include "support/child_process.h"
 #include "support/running_program.h"
+#include "support/wait.h"
 #include "support/windows_of.h"
 
 namespace bench {
@@ -32,10 +34,9 @@ Start StartOnce(const wchar_t* program, HWND (*firstWindow)(DWORD)) {
   const auto start = Clock::now();
   support::ChildProcess child(support::BesideThisTest(program));
   HWND window = nullptr;
-  while (!(window = firstWindow(child.Id())) || !IsWindowVisible(window)) {
-    if (SecondsSince(start) > 20) throw std::runtime_error("a program's first window did not show");
-    Sleep(1);
-  }
+  // Polled every millisecond: the moment it shows is the figure.
+  const auto shown = [&] { return (window = firstWindow(child.Id())) && IsWindowVisible(window); };
+  if (!support::WaitUntil(shown, 20s, 1ms)) throw std::runtime_error("a program's first window did not show");
   Start figures{SecondsSince(start), {}};
   Sleep(kSettleMs);
   figures.memory = MemoryOf(child.Handle());

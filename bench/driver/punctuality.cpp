@@ -11,6 +11,7 @@
 #include "driver/figures.h"
 #include "driver/floor_program.h"
 #include "support/running_program.h"
+#include "support/wait.h"
 #include "support/windows_of.h"
 
 namespace bench {
@@ -21,8 +22,8 @@ using namespace std::chrono_literals;
 
 // Five and ten minutes, and enough beyond for a late save still to be seen.
 constexpr double kDue[] = {300, 600};
-constexpr double kGiveUpSeconds = 700;
-constexpr DWORD kPollMs = 10;
+constexpr auto kGiveUp = 700s;
+constexpr auto kPoll = 10ms;
 
 std::string Fixed(double value, int decimals) {
   char text[32];
@@ -64,12 +65,14 @@ void MeasurePunctuality(Rows& rows, const std::wstring& journal, const std::stri
   varnoke.StartCount(L"5");
 
   Moments saves, floorMinutes;
-  while (!(saves.Complete() && floorMinutes.Complete()) && SecondsSince(varnokeStart) < kGiveUpSeconds) {
-    saves.See(SavesIn(journal, saveMarker) - savesBefore, varnokeStart);
-    const unsigned minutes = floor.Minutes();
-    floorMinutes.See(minutes >= 10 ? 2 : minutes >= 5 ? 1 : 0, floorStart);
-    Sleep(kPollMs);
-  }
+  support::WaitUntil(
+      [&] {
+        saves.See(SavesIn(journal, saveMarker) - savesBefore, varnokeStart);
+        const unsigned minutes = floor.Minutes();
+        floorMinutes.See(minutes >= 10 ? 2 : minutes >= 5 ? 1 : 0, floorStart);
+        return saves.Complete() && floorMinutes.Complete();
+      },
+      kGiveUp, kPoll);
 
   const char* what[] = {"first save, late by (due 300 s after the start)",
                         "second save, late by (due 600 s after the start)"};
@@ -77,7 +80,7 @@ void MeasurePunctuality(Rows& rows, const std::wstring& journal, const std::stri
   const std::optional<double> floorMoments[] = {floorMinutes.first, floorMinutes.second};
   for (int save = 0; save < 2; ++save) {
     if (!varnokeMoments[save] || !floorMoments[save]) {
-      rows.Note(std::string("Not seen within ") + std::to_string(static_cast<int>(kGiveUpSeconds)) + " s: " +
+      rows.Note(std::string("Not seen within ") + std::to_string(kGiveUp.count()) + " s: " +
                 what[save] + ".");
       continue;
     }

@@ -5,11 +5,13 @@
 
 #include <cwchar>
 
+#include "timers.h"
+
 namespace {
 
-// The same ids as Varnoke's timers, so that the benchmark ticks both programs alike.
-constexpr UINT_PTR kSecondTimer = 1;
-constexpr UINT_PTR kMinuteTimer = 2;
+using floor_timers::kMinuteTimerId;
+using floor_timers::kSecondTimerId;
+
 constexpr wchar_t kClassName[] = L"Varnoke.Floor";
 
 struct Count {
@@ -40,12 +42,12 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case WM_CREATE:
       count.label = CreateWindowExW(0, L"Static", L"0:00", WS_CHILD | WS_VISIBLE | SS_CENTER, 10, 10, 160, 20, window,
                                     nullptr, nullptr, nullptr);
-      SetTimer(window, kSecondTimer, 1000, nullptr);
-      SetTimer(window, kMinuteTimer, 60000, nullptr);
+      SetTimer(window, kSecondTimerId, 1000, nullptr);
+      SetTimer(window, kMinuteTimerId, 60000, nullptr);
       return 0;
     case WM_TIMER:
-      if (wParam == kSecondTimer) Timer1_Timer();
-      if (wParam == kMinuteTimer) Timer2_Timer(window);
+      if (wParam == kSecondTimerId) Timer1_Timer();
+      if (wParam == kMinuteTimerId) Timer2_Timer(window);
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);

@@ -38,12 +38,13 @@ class SaveActiveDocumentTest : public ::testing::Test {
   StandIn standIn_;
 };
 
-// --- Runs that end normally -------------------------------------------------------------------
+// --- Runs that end normally, at once or after busy answers ------------------------------------
 
 struct CompletedRun {
   const char* name;
   std::string script;
   Lines calls;
+  size_t busyAnswers;  // answered "busy" and made again, each
 };
 
 // gtest names a failing case by this rather than by its bytes.
@@ -51,7 +52,7 @@ void PrintTo(const CompletedRun& run, std::ostream* out) { *out << run.name; }
 
 class CompletedRuns : public SaveActiveDocumentTest, public ::testing::WithParamInterface<CompletedRun> {};
 
-TEST_P(CompletedRuns, CallTheHostInOrderAndReleaseEverything) {
+TEST_P(CompletedRuns, CallTheHostInOrderRetryWhileBusyAndReleaseEverything) {
   standIn_.Script(GetParam().script);
 
   host::SaveActiveDocument();
@@ -59,6 +60,7 @@ TEST_P(CompletedRuns, CallTheHostInOrderAndReleaseEverything) {
   const Lines journal = standIn_.JournalWhenAllReleased();
   EXPECT_EQ(journal::Calls(journal), GetParam().calls);
   EXPECT_EQ(journal::Starting(journal, "new Application#").size(), 1u);
+  EXPECT_EQ(journal::Starting(journal, "busy ").size(), GetParam().busyAnswers);
   ExpectReleasedAndLookedUp(journal);
 }
 
@@ -70,23 +72,33 @@ const std::string kDrawing = "Kestrova has just Varnoked your Drawing...";
 INSTANTIATE_TEST_SUITE_P(
     Host, CompletedRuns,
     ::testing::Values(
-        CompletedRun{"NoActiveDocument", "document none\n", {kActiveDoc, Message(kNoDocument)}},
-        CompletedRun{"ActiveDocEmpty", "document empty\n", {kActiveDoc, Message(kNoDocument)}},
-        CompletedRun{"ActiveDocNull", "document null\n", {kActiveDoc, Message(kNoDocument)}},
-        CompletedRun{"Part", "document part\n", {kActiveDoc, kGetType, kSave, Message(kPart)}},
-        CompletedRun{"Assembly", "document assembly\n", {kActiveDoc, kGetType, kGetType, kSave, Message(kAssembly)}},
+        CompletedRun{"NoActiveDocument", "document none\n", {kActiveDoc, Message(kNoDocument)}, 0},
+        CompletedRun{"ActiveDocEmpty", "document empty\n", {kActiveDoc, Message(kNoDocument)}, 0},
+        CompletedRun{"ActiveDocNull", "document null\n", {kActiveDoc, Message(kNoDocument)}, 0},
+        CompletedRun{"Part", "document part\n", {kActiveDoc, kGetType, kSave, Message(kPart)}, 0},
+        CompletedRun{"Assembly", "document assembly\n", {kActiveDoc, kGetType, kGetType, kSave, Message(kAssembly)}, 0},
         CompletedRun{"Drawing", "document drawing\n",
-                     {kActiveDoc, kGetType, kGetType, kGetType, kSave, Message(kDrawing)}},
-        CompletedRun{"KindZero", "gettype 0\n", {kActiveDoc, kGetType, kGetType, kGetType}},
-        CompletedRun{"KindFour", "gettype 4\n", {kActiveDoc, kGetType, kGetType, kGetType}},
-        CompletedRun{"KindTwoAndAHalf", "gettype r8:2.5\n", {kActiveDoc, kGetType, kGetType, kGetType}},
-        CompletedRun{"KindAsText", "gettype bstr:2\n", {kActiveDoc, kGetType, kGetType, kGetType}},
-        CompletedRun{"AssemblyAs16Bit", "gettype i2:2\n", {kActiveDoc, kGetType, kGetType, kSave, Message(kAssembly)}},
-        CompletedRun{"AssemblyAs32Bit", "gettype i4:2\n", {kActiveDoc, kGetType, kGetType, kSave, Message(kAssembly)}},
-        CompletedRun{"AssemblyAsDouble", "gettype r8:2.0\n", {kActiveDoc, kGetType, kGetType, kSave, Message(kAssembly)}},
+                     {kActiveDoc, kGetType, kGetType, kGetType, kSave, Message(kDrawing)}, 0},
+        CompletedRun{"KindZero", "gettype 0\n", {kActiveDoc, kGetType, kGetType, kGetType}, 0},
+        CompletedRun{"KindFour", "gettype 4\n", {kActiveDoc, kGetType, kGetType, kGetType}, 0},
+        CompletedRun{"KindTwoAndAHalf", "gettype r8:2.5\n", {kActiveDoc, kGetType, kGetType, kGetType}, 0},
+        CompletedRun{"KindAsText", "gettype bstr:2\n", {kActiveDoc, kGetType, kGetType, kGetType}, 0},
+        CompletedRun{"AssemblyAs16Bit", "gettype i2:2\n",
+                     {kActiveDoc, kGetType, kGetType, kSave, Message(kAssembly)}, 0},
+        CompletedRun{"AssemblyAs32Bit", "gettype i4:2\n",
+                     {kActiveDoc, kGetType, kGetType, kSave, Message(kAssembly)}, 0},
+        CompletedRun{"AssemblyAsDouble", "gettype r8:2.0\n",
+                     {kActiveDoc, kGetType, kGetType, kSave, Message(kAssembly)}, 0},
         CompletedRun{"AnswersTwoOneThreeMakeADrawing", "gettype 2 1 3\n",
-                     {kActiveDoc, kGetType, kGetType, kGetType, kSave, Message(kDrawing)}},
-        CompletedRun{"SlowSave", "document part\ndelay Save 300\n", {kActiveDoc, kGetType, kSave, Message(kPart)}}),
+                     {kActiveDoc, kGetType, kGetType, kGetType, kSave, Message(kDrawing)}, 0},
+        CompletedRun{"SlowSave", "document part\ndelay Save 300\n", {kActiveDoc, kGetType, kSave, Message(kPart)}, 0},
+        // The first Save is answered busy and does nothing; the second saves, once.
+        CompletedRun{"SaveRejectedOnce", "document part\nbusy Save 1\n",
+                     {kActiveDoc, kGetType, kSave, kSave, Message(kPart)}, 1},
+        CompletedRun{"ActiveDocRetryLaterTwice", "document none\nbusy ActiveDoc 2 0x8001010A\n",
+                     {kActiveDoc, kActiveDoc, kActiveDoc, Message(kNoDocument)}, 2},
+        CompletedRun{"CreationRejectedOnce", "document part\nbusy Create 1\n",
+                     {kActiveDoc, kGetType, kSave, Message(kPart)}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveActiveDocumentTest, TwoRunsCreateTwoApplicationObjectsAndReleaseBoth) {
@@ -215,42 +227,7 @@ TEST_F(SaveActiveDocumentTest, HostThatCrashesInsideSaveFailsFastAndTheNextRunWo
   ExpectReleasedAndLookedUp(next);
 }
 
-// --- A busy host ------------------------------------------------------------------------------
-
-struct BusyRun {
-  const char* name;
-  std::string script;
-  Lines calls;
-  size_t busyAnswers;
-};
-
-// gtest names a failing case by this rather than by its bytes.
-void PrintTo(const BusyRun& run, std::ostream* out) { *out << run.name; }
-
-class BusyRuns : public SaveActiveDocumentTest, public ::testing::WithParamInterface<BusyRun> {};
-
-TEST_P(BusyRuns, AreRetriedUntilTheHostAnswers) {
-  standIn_.Script(GetParam().script);
-
-  host::SaveActiveDocument();
-
-  const Lines journal = standIn_.JournalWhenAllReleased();
-  EXPECT_EQ(journal::Calls(journal), GetParam().calls);
-  EXPECT_EQ(journal::Starting(journal, "busy ").size(), GetParam().busyAnswers);
-  ExpectReleasedAndLookedUp(journal);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Host, BusyRuns,
-    ::testing::Values(
-        // The first Save is answered busy and does nothing; the second saves, once.
-        BusyRun{"SaveRejectedOnce", "document part\nbusy Save 1\n",
-                {kActiveDoc, kGetType, kSave, kSave, Message(kPart)}, 1},
-        BusyRun{"ActiveDocRetryLaterTwice", "document none\nbusy ActiveDoc 2 0x8001010A\n",
-                {kActiveDoc, kActiveDoc, kActiveDoc, Message(kNoDocument)}, 2},
-        BusyRun{"CreationRejectedOnce", "document part\nbusy Create 1\n",
-                {kActiveDoc, kGetType, kSave, Message(kPart)}, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+// --- A host busy for good ------------------------------------------------------------------
 
 TEST_F(SaveActiveDocumentTest, HostBusyBeyondTheLimitIsAFailure) {
   standIn_.Script("document part\nbusy Save 1000000\n");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iomanip>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -93,30 +95,6 @@ TEST_F(Counting, CoincidingTicksSaveAlikeInEitherOrder) {
   EXPECT_EQ(program.Countdown(), CountdownFor(5)) << "the tenth minute's second tick came after the save";
 }
 
-TEST_F(Counting, TheStopButtonOneTickBeforeASaveMakesNoSave) {
-  program.StartCount(L"5");
-  for (int minute = 1; minute <= 4; ++minute) program.TickMinute();
-  program.TickSecond();
-  EXPECT_EQ(program.Countdown(), CountdownFor(1));
-  PostMessageW(support::ChildWithText(program.StatusWindow(), L"&Stop Varnoke"), BM_CLICK, 0, 0);
-  EXPECT_EQ(program.Process().WaitForExit(5s), 0u);
-  EXPECT_TRUE(standIn.Journal().empty()) << "the host is never called";
-}
-
-TEST_F(Counting, ClosingTheStatusWindowBeforeASaveEndsWithoutIt) {
-  program.StartCount(L"5");
-  for (int minute = 1; minute <= 4; ++minute) program.TickMinute();
-  PostMessageW(program.StatusWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
-  EXPECT_EQ(program.Process().WaitForExit(5s), 0u);
-  EXPECT_TRUE(standIn.Journal().empty());
-}
-
-TEST_F(Counting, ClosingTheSetupWindowNeverCallsTheHost) {
-  PostMessageW(program.SetupWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
-  EXPECT_EQ(program.Process().WaitForExit(5s), 0u);
-  EXPECT_TRUE(standIn.Journal().empty());
-}
-
 TEST_F(Counting, NoActiveDocumentIsReportedThroughTheHost) {
   standIn.Script("document none\nmessagebox off\n");
   program.StartCount(L"5");
@@ -191,29 +169,94 @@ TEST_F(Counting, TicksGoOnWhileAFailedSaveIsBeingTold) {
   ASSERT_TRUE(support::AnswerMessageBox(program.Process().Id()));
 }
 
-// A whole day of ticks: the saves come exactly once per interval, every host object is released and
-// nothing of the program grows.
+// A whole day of ticks at one interval.
+struct Day {
+  int interval;
+  // A day at 5 minutes gets all 86,400 second ticks; a day at 7 gets one a minute, enough to read
+  // each minute's countdown. A second tick only writes the countdown and changes nothing that
+  // saves, so more of them at 7 would check nothing the day at 5 does not.
+  int secondTicksPerMinute;
+};
+
+// What the program holds after every third simulated hour: from the third on, the first saves
+// have set up COM's machinery, once.
+struct Sample {
+  int hour;
+  support::Footprint footprint;
+};
+
+std::string Trend(const std::vector<Sample>& samples) {
+  std::ostringstream text;
+  text << std::fixed << std::setprecision(3);
+  for (const Sample& sample : samples) {
+    text << "\n  after hour " << sample.hour << ": " << sample.footprint.privateBytes / 1048576.0 << " MiB, "
+         << sample.footprint.threads << " threads, " << sample.footprint.handles << " handles, "
+         << sample.footprint.windows << " windows";
+  }
+  return text.str();
+}
+
+// Judged across the day's samples, not by one difference between two of them.
+void ExpectNothingGrows(const std::vector<Sample>& samples) {
+  const support::Footprint& first = samples.front().footprint;
+  const support::Footprint& last = samples.back().footprint;
+  EXPECT_GT(first.privateBytes, 0u) << "the program's memory must be measurable";
+  EXPECT_GT(first.threads, 0u) << "the program's threads must be countable";
+  EXPECT_GT(first.windows, 0u) << "the program's windows must be countable";
+  // Wine's RPC runtime starts its worker threads when it needs them: in the first save as a rule,
+  // now and then hours later (once after the eighth hour of a slow run). One more is allowed; a
+  // thread a save or an hour is not.
+  EXPECT_LE(last.threads, first.threads + 1) << Trend(samples);
+  // Private bytes have stayed the same to the byte from the third hour on. The room, 128 KiB in
+  // all, is two of the heap's 64 KiB commits; a kilobyte left behind by each save, or two bytes
+  // by each second tick, would take more. A span in which a thread was started is left out: under
+  // Wine a new thread commits its whole stack at once.
+  SIZE_T grown = 0;
+  for (size_t i = 1; i < samples.size(); ++i) {
+    const support::Footprint& before = samples[i - 1].footprint;
+    const support::Footprint& after = samples[i].footprint;
+    if (after.threads == before.threads && after.privateBytes > before.privateBytes) {
+      grown += after.privateBytes - before.privateBytes;
+    }
+  }
+  EXPECT_LE(grown, 128u * 1024) << Trend(samples);
+  EXPECT_LE(last.handles, first.handles) << Trend(samples);
+  EXPECT_LE(last.windows, first.windows) << Trend(samples);
+  // Counted on Windows; Wine counts none and answers 0.
+  EXPECT_LE(last.gdiObjects, first.gdiObjects);
+  EXPECT_LE(last.userObjects, first.userObjects);
+}
+
+// A whole day of ticks: the saves come exactly once per interval, every minute shows its countdown,
+// every host object is released and nothing of the program grows.
 TEST_F(Counting, ADayOfTicksSavesOncePerIntervalAndStaysTheSameSize) {
-  for (int interval : {5, 7}) {
+  for (const Day& d : {Day{5, 60}, Day{7, 1}}) {
+    SCOPED_TRACE("interval " + std::to_string(d.interval));
     RunningProgram day;
     standIn.Script(kQuietPart);
-    day.StartCount(std::to_wstring(interval));
-    support::Footprint afterFirstHour{};
+    day.StartCount(std::to_wstring(d.interval));
+    const HWND countdown = day.CountdownLabel();  // found once: finding it costs more than a tick
+    std::vector<Sample> samples;
+    int wrongCountdowns = 0;
+    std::wstring firstWrong;
     for (int minute = 1; minute <= 24 * 60; ++minute) {
-      for (int second = 0; second < 60; ++second) day.TickSecond();
+      // Sent without waiting for each: the minute tick after them returns once they are all
+      // handled, as a thread handles what is sent to it in order. No tick comes during a save.
+      for (int second = 0; second < d.secondTicksPerMinute; ++second) day.TickSecondWithoutWaiting();
       day.TickMinute();
-      if (minute == 60) afterFirstHour = support::FootprintOf(day.Process().Handle());
+      // The minute tick writes nothing: the label shows what the minute's second ticks wrote.
+      const std::wstring expected = CountdownFor(d.interval - (minute - 1) % d.interval);
+      if (const std::wstring shown = support::WindowText(countdown); shown != expected && ++wrongCountdowns == 1) {
+        firstWrong = L"minute " + std::to_wstring(minute) + L" showed \"" + shown + L"\"";
+      }
+      if (minute % 180 == 0) samples.push_back({minute / 60, support::FootprintOf(day.Process().Handle())});
     }
-    const support::Footprint afterDay = support::FootprintOf(day.Process().Handle());
-    EXPECT_GT(afterFirstHour.privateBytes, 0u) << "the program's memory must be measurable";
+    EXPECT_EQ(wrongCountdowns, 0) << std::string(firstWrong.begin(), firstWrong.end());
     const auto lines = standIn.JournalWhenAllReleased();
-    EXPECT_EQ(Saves(lines), 1440 / interval) << "interval " << interval;
-    EXPECT_EQ(Messages(lines, "Kestrova has just Varnoked your Part..."), 1440 / interval);
+    EXPECT_EQ(Saves(lines), 1440 / d.interval);
+    EXPECT_EQ(Messages(lines, "Kestrova has just Varnoked your Part..."), 1440 / d.interval);
     EXPECT_TRUE(journal::Unreleased(lines).empty());
-    EXPECT_LE(afterDay.privateBytes, afterFirstHour.privateBytes + 256 * 1024) << "interval " << interval;
-    EXPECT_LE(afterDay.handles, afterFirstHour.handles) << "interval " << interval;
-    EXPECT_LE(afterDay.gdiObjects, afterFirstHour.gdiObjects) << "interval " << interval;
-    EXPECT_LE(afterDay.userObjects, afterFirstHour.userObjects) << "interval " << interval;
+    ExpectNothingGrows(samples);
   }
 }
 

@@ -10,7 +10,6 @@
 #include <windows.h>
 
 #include "support/journal_reading.h"
-#include "support/message_box_owner.h"
 #include "support/message_boxes.h"
 #include "support/running_program.h"
 #include "support/standin.h"

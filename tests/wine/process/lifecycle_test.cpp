@@ -2,46 +2,66 @@
 
 #include <functional>
 #include <string>
-#include <thread>
 
-#include "support/running_program.h"
 #include "support/input.h"
+#include "support/journal_reading.h"
 #include "support/message_boxes.h"
+#include "support/running_program.h"
+#include "support/standin.h"
+#include "support/wait.h"
 #include "support/windows_of.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-struct Way {
-  const char* name;
-  std::function<void(HWND window)> act;
-};
+// Were the host called, it would save quietly and journal it.
+const std::string kQuietPart = "document part\nmessagebox off\n";
 
 void PostClose(HWND window) { PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0); }
 void PressAltF4(HWND window) { support::PressKey(window, VK_F4, false, false, true); }
+void ClickStop(HWND status) { PostMessageW(support::ChildWithText(status, L"&Stop Varnoke"), BM_CLICK, 0, 0); }
 
-TEST(Lifecycle, ClosingTheSetupWindowEndsTheProgram) {
-  for (const Way& way : {Way{"close command", PostClose}, Way{"Alt+F4", PressAltF4}}) {
-    RunningProgram program;
-    support::TypeCharacters(program.SetupWindow(), L"12");
-    way.act(program.SetupWindow());
-    EXPECT_EQ(program.Process().WaitForExit(5s), 0u) << way.name;
-  }
-}
+struct Ending {
+  const char* name;
+  // From the status window one tick before the first save, or from the setup window with a good
+  // interval typed but not started.
+  bool counting;
+  std::function<void(HWND window)> act;
+};
 
-TEST(Lifecycle, TheStopButtonEndsTheProgram) {
-  const Way ways[] = {
-      {"click", [](HWND status) { PostMessageW(support::ChildWithText(status, L"&Stop Varnoke"), BM_CLICK, 0, 0); }},
-      {"Space", [](HWND status) { support::PressKey(status, VK_SPACE); }},
-      {"Enter", [](HWND status) { support::PressKey(status, VK_RETURN); }},
-      {"Alt+S", [](HWND status) { support::PressKey(status, 'S', false, false, true); }},
+TEST(Lifecycle, EveryWayOfEndingEndsTheProgramAndNeverCallsTheHost) {
+  const Ending endings[] = {
+      {"setup window: close command", false, PostClose},
+      {"setup window: Alt+F4", false, PressAltF4},
+      {"stop button: click", true, ClickStop},
+      {"stop button: Space", true, [](HWND status) { support::PressKey(status, VK_SPACE); }},
+      {"stop button: Enter", true, [](HWND status) { support::PressKey(status, VK_RETURN); }},
+      {"stop button: Alt+S", true, [](HWND status) { support::PressKey(status, 'S', false, false, true); }},
+      {"status window: close command", true, PostClose},
+      {"status window: Alt+F4", true, PressAltF4},
   };
-  for (const Way& way : ways) {
+  StandIn standIn;
+  for (const Ending& ending : endings) {
+    standIn.Script(kQuietPart);
     RunningProgram program;
-    program.StartCount(L"5");
-    way.act(program.StatusWindow());
-    EXPECT_EQ(program.Process().WaitForExit(5s), 0u) << way.name;
+    HWND window = program.SetupWindow();
+    if (ending.counting) {
+      program.StartCount(L"5");
+      for (int minute = 1; minute <= 4; ++minute) program.TickMinute();
+      program.TickSecond();
+      ASSERT_EQ(program.Countdown(), L"Minutes to next save: 1") << ending.name;
+      window = program.StatusWindow();
+    } else {
+      support::TypeCharacters(window, L"12");
+      ASSERT_TRUE(support::WaitUntil([&] { return support::WindowText(program.IntervalBox()) == L"12"; }))
+          << ending.name;
+    }
+    ending.act(window);
+    EXPECT_EQ(program.Process().WaitForExit(10s), 0u) << ending.name;
+    // Only what the host made counts: a stand-in that lingers from the test before may still
+    // journal its own exit.
+    EXPECT_EQ(journal::Starting(standIn.Journal(), "new "), journal::Lines{}) << ending.name << ": the host was called";
   }
 }
 
@@ -55,22 +75,12 @@ TEST(Lifecycle, EscAndTabLeaveTheStatusWindowAlone) {
   EXPECT_EQ(support::FocusOfThread(status), support::ChildWithText(status, L"&Stop Varnoke"));
 }
 
-TEST(Lifecycle, ClosingTheStatusWindowEndsTheProgram) {
-  for (const Way& way : {Way{"close command", PostClose}, Way{"Alt+F4", PressAltF4}}) {
-    RunningProgram program;
-    program.StartCount(L"5");
-    way.act(program.StatusWindow());
-    EXPECT_EQ(program.Process().WaitForExit(5s), 0u) << way.name;
-  }
-}
-
 TEST(Lifecycle, TheFirstSecondReplacesTheStartingOneByTheCountdown) {
   RunningProgram program(RunningProgram::Clock::RealTimersToo);
   program.StartCount(L"05");
   EXPECT_EQ(program.Countdown(), L"1");
   // The one real-time check: the second timer runs by itself.
-  const auto until = std::chrono::steady_clock::now() + 5s;
-  while (program.Countdown() == L"1" && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(50ms);
+  support::WaitUntil([&] { return program.Countdown() != L"1"; });
   EXPECT_EQ(program.Countdown(), L"Minutes to next save: 5");
 }
 

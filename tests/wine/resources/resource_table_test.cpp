@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include "resources/icon_file.h"
+#include "resources/icon_pixels.h"
+#include "support/beside_this_test.h"
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -20,11 +24,7 @@ using Bytes = std::vector<std::uint8_t>;
 std::uint32_t U16(const Bytes& bytes, std::size_t at) { return bytes.at(at) | bytes.at(at + 1) << 8; }
 std::uint32_t U32(const Bytes& bytes, std::size_t at) { return U16(bytes, at) | U16(bytes, at + 2) << 16; }
 
-std::filesystem::path ProgramPath() {
-  wchar_t self[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, self, MAX_PATH);
-  return std::filesystem::path(self).parent_path() / L"varnoke.exe";
-}
+std::filesystem::path ProgramPath() { return support::BesideThisTest(L"varnoke.exe"); }
 
 // The executable mapped for its resources only.
 class ResourceModule {
@@ -128,6 +128,9 @@ std::vector<std::wstring> Keys(const VersionNode& node) {
   return keys;
 }
 
+Bytes IconImage32() { return resources::EncodeIconImage(resources::IconPixels32()); }
+Bytes IconImage16() { return resources::EncodeIconImage(resources::IconPixels16()); }
+
 class ResourceTable : public testing::Test {
  protected:
   void SetUp() override { ASSERT_NE(module_.get(), nullptr) << "cannot open " << ProgramPath().string(); }
@@ -141,11 +144,13 @@ TEST_F(ResourceTable, HoldsTheIconGroupItsTwoImagesAndTheVersionBlockAndNothingE
   std::vector<Row> found;
   ASSERT_TRUE(EnumResourceTypesW(Module(), &OnType, reinterpret_cast<LONG_PTR>(&found)));
   std::sort(found.begin(), found.end());
+  // The icon's sizes are those of the icon code's bytes, whose layout the native icon tests check.
+  const auto size = [](const Bytes& bytes) { return static_cast<DWORD>(bytes.size()); };
   const std::vector<Row> expected{
-      {3, 30001, 0, 744},   // icon, 32 x 32
-      {3, 30002, 0, 296},   // icon, 16 x 16
-      {14, 1, 0, 36},       // icon group
-      {16, 1, 0x0409, 868}, // version
+      {3, 30001, 0, size(IconImage32())},                // icon, 32 x 32
+      {3, 30002, 0, size(IconImage16())},                // icon, 16 x 16
+      {14, 1, 0, size(resources::IconGroupResource())},  // icon group
+      {16, 1, 0x0409, 868},                              // version
   };
   ASSERT_EQ(found.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -157,35 +162,12 @@ TEST_F(ResourceTable, HoldsTheIconGroupItsTwoImagesAndTheVersionBlockAndNothingE
   }
 }
 
-TEST_F(ResourceTable, IconGroupListsThe32And16PixelImages) {
-  const Bytes group = ResourceBytes(Module(), 14, 1, 0);
-  const Bytes expected{0, 0, 1, 0, 2, 0,                                        // reserved, icon, 2 images
-                       32, 32, 16, 0, 1, 0, 4, 0, 0xE8, 0x02, 0, 0, 0x31, 0x75,  // 744 bytes, id 30001
-                       16, 16, 16, 0, 1, 0, 4, 0, 0x28, 0x01, 0, 0, 0x32, 0x75,  // 296 bytes, id 30002
-                       0,  0};
-  EXPECT_EQ(group, expected);
-}
-
-TEST_F(ResourceTable, IconImagesAreSixteenColourBitmapsWithMasks) {
-  struct Case {
-    WORD id;
-    std::uint32_t width, bytes, imageSize;
-  };
-  for (const Case& image : {Case{30001, 32, 744, 640}, Case{30002, 16, 296, 192}}) {
-    SCOPED_TRACE(image.id);
-    const Bytes bits = ResourceBytes(Module(), 3, image.id, 0);
-    ASSERT_EQ(bits.size(), image.bytes);
-    EXPECT_EQ(U32(bits, 0), 40u);
-    EXPECT_EQ(U32(bits, 4), image.width);
-    EXPECT_EQ(U32(bits, 8), 2 * image.width);
-    EXPECT_EQ(U16(bits, 12), 1u);  // planes
-    EXPECT_EQ(U16(bits, 14), 4u);  // bits per pixel
-    EXPECT_EQ(U32(bits, 16), 0u);  // no compression
-    EXPECT_EQ(U32(bits, 20), image.imageSize);
-    EXPECT_EQ(U32(bits, 40 + 7 * 4), 0x808080u);   // dark grey
-    EXPECT_EQ(U32(bits, 40 + 8 * 4), 0xC0C0C0u);   // light grey
-    EXPECT_EQ(U32(bits, 40 + 15 * 4), 0xFFFFFFu);  // white
-  }
+// The linked bytes are the icon code's own, byte for byte: what the program's windows load is what
+// the icon tests check.
+TEST_F(ResourceTable, IconGroupAndImagesAreWhatTheIconCodeMakes) {
+  EXPECT_EQ(ResourceBytes(Module(), 14, 1, 0), resources::IconGroupResource());
+  EXPECT_EQ(ResourceBytes(Module(), 3, 30001, 0), IconImage32());
+  EXPECT_EQ(ResourceBytes(Module(), 3, 30002, 0), IconImage16());
 }
 
 TEST_F(ResourceTable, VersionBlockHasTheFixedPartTheTranslationThenTheEightStrings) {

@@ -253,7 +253,14 @@ INSTANTIATE_TEST_SUITE_P(
     BothWindows, WindowPictures,
     testing::Values(WindowCase{"Form1", []() -> forms::Form& { return Form1::Default(); },
                                []() -> forms::Image& { return Form1::Default().Image1; }},
-                    WindowCase{"Form2", []() -> forms::Form& { return Form2::Default(); },
+                    WindowCase{"Form2",
+                               []() -> forms::Form& {
+                                 Form2& status = Form2::Default();
+                                 // Its loading starts the setup window's timers; with no interval
+                                 // typed, a tick would end this process with a run-time error.
+                                 Form1::Default().StopTimers();
+                                 return status;
+                               },
                                []() -> forms::Image& { return Form2::Default().Image1; }}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,17 +1,10 @@
 #include "support/child_process.h"
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace support {
-
-std::wstring BesideThisTest(const std::wstring& fileName) {
-  wchar_t path[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder(path);
-  folder.resize(folder.find_last_of(L"\\/") + 1);
-  return folder + fileName;
-}
 
 ChildProcess::ChildProcess(const std::wstring& program, const std::wstring& arguments) {
   job_ = CreateJobObjectW(nullptr, nullptr);
@@ -30,8 +23,9 @@ ChildProcess::ChildProcess(const std::wstring& program, const std::wstring& argu
   PROCESS_INFORMATION info{};
   if (!CreateProcessW(program.c_str(), buffer.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr, nullptr,
                       &startup, &info)) {
+    const DWORD error = GetLastError();
     CloseHandle(job_);
-    throw std::runtime_error("the program could not be started");
+    throw std::runtime_error("the program could not be started (error " + std::to_string(error) + ")");
   }
   AssignProcessToJobObject(job_, info.hProcess);
   ResumeThread(info.hThread);

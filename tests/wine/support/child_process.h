@@ -8,10 +8,6 @@
 
 namespace support {
 
-// The full path of a file in the folder of this test executable (the build puts every program
-// there).
-std::wstring BesideThisTest(const std::wstring& fileName);
-
 // A program started by a test, in a job that ends it when the test lets go of it (but not the
 // processes it starts in turn). It inherits
 // no handle of the test, so nothing of the test's output stays open behind it.

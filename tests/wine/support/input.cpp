@@ -1,5 +1,6 @@
 #include "support/input.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace support {
@@ -19,16 +20,28 @@ INPUT Key(WORD virtualKey, bool up) {
 
 void PressKey(HWND window, WORD virtualKey, bool shift, bool control, bool alt) {
   SetForegroundWindow(window);
-  std::vector<INPUT> inputs;
-  if (shift) inputs.push_back(Key(VK_SHIFT, false));
-  if (control) inputs.push_back(Key(VK_CONTROL, false));
-  if (alt) inputs.push_back(Key(VK_MENU, false));
-  inputs.push_back(Key(virtualKey, false));
-  inputs.push_back(Key(virtualKey, true));
-  if (alt) inputs.push_back(Key(VK_MENU, true));
-  if (control) inputs.push_back(Key(VK_CONTROL, true));
-  if (shift) inputs.push_back(Key(VK_SHIFT, true));
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  std::vector<WORD> modifiers;
+  if (shift) modifiers.push_back(VK_SHIFT);
+  if (control) modifiers.push_back(VK_CONTROL);
+  if (alt) modifiers.push_back(VK_MENU);
+  // Wine sets Shift, Ctrl and Alt to what the X server says when a window of a program gets the X
+  // focus or the pointer, and the X server never saw the keys sent here: a modifier can be let go
+  // of between its press and the key's, and the key then goes alone (seen in about one Alt chord
+  // in twenty to a window just shown). The chord goes again while its window still waits for it.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    std::vector<INPUT> down;
+    for (WORD modifier : modifiers) down.push_back(Key(modifier, false));
+    down.push_back(Key(virtualKey, false));
+    SendInput(static_cast<UINT>(down.size()), down.data(), sizeof(INPUT));
+    const bool held = std::all_of(modifiers.begin(), modifiers.end(),
+                                  [](WORD modifier) { return GetAsyncKeyState(modifier) < 0; });
+    std::vector<INPUT> up{Key(virtualKey, true)};
+    for (auto modifier = modifiers.rbegin(); modifier != modifiers.rend(); ++modifier) {
+      up.push_back(Key(*modifier, true));
+    }
+    SendInput(static_cast<UINT>(up.size()), up.data(), sizeof(INPUT));
+    if (held || GetForegroundWindow() != GetAncestor(window, GA_ROOT)) return;
+  }
 }
 
 void TypeCharacters(HWND window, const std::wstring& text) {
@@ -36,6 +49,21 @@ void TypeCharacters(HWND window, const std::wstring& text) {
     const SHORT scan = VkKeyScanW(c);
     PressKey(window, LOBYTE(scan), (HIBYTE(scan) & 1) != 0);
   }
+}
+
+void ClickOn(HWND window) {
+  RECT box{};
+  GetWindowRect(window, &box);
+  // Absolute positions are given in 65536ths of the screen.
+  const auto scaled = [](LONG pixel, int screen) { return static_cast<LONG>((pixel * 65536LL + screen - 1) / screen); };
+  INPUT inputs[3] = {};
+  for (INPUT& input : inputs) input.type = INPUT_MOUSE;
+  inputs[0].mi.dx = scaled((box.left + box.right) / 2, GetSystemMetrics(SM_CXSCREEN));
+  inputs[0].mi.dy = scaled((box.top + box.bottom) / 2, GetSystemMetrics(SM_CYSCREEN));
+  inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(3, inputs, sizeof(INPUT));
 }
 
 void PutOnClipboard(HWND owner, const std::wstring& text) {

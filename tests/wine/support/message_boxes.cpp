@@ -1,7 +1,6 @@
 #include "support/message_boxes.h"
 
-#include <thread>
-
+#include "support/wait.h"
 #include "support/windows_of.h"
 
 namespace support {
@@ -21,6 +20,8 @@ SeenMessageBox Read(HWND box) {
   return seen;
 }
 
+HWND FirstOf(const std::vector<HWND>& windows) { return windows.empty() ? nullptr : windows.front(); }
+
 }  // namespace
 
 std::vector<HWND> OpenMessageBoxes(DWORD processId) {
@@ -32,41 +33,43 @@ std::vector<HWND> OpenMessageBoxes(DWORD processId) {
 }
 
 bool WaitForMessageBox(DWORD processId, std::chrono::milliseconds timeout) {
-  const auto until = std::chrono::steady_clock::now() + timeout;
-  while (OpenMessageBoxes(processId).empty()) {
-    if (std::chrono::steady_clock::now() >= until) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return true;
+  return WaitUntil([&] { return !OpenMessageBoxes(processId).empty(); }, timeout);
 }
 
 std::optional<SeenMessageBox> AnswerMessageBox(DWORD processId, std::chrono::milliseconds timeout) {
-  const auto until = std::chrono::steady_clock::now() + timeout;
-  while (std::chrono::steady_clock::now() < until) {
-    const auto boxes = OpenMessageBoxes(processId);
-    if (!boxes.empty()) {
-      const HWND box = boxes.front();
-      // Give the box a moment to finish laying out its buttons before reading it.
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      SeenMessageBox seen = Read(box);
-      for (HWND child : Children(box)) {
-        if (ClassOf(child) == L"Button" && IsWindowVisible(child)) {
-          PostMessageW(box, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(child), BN_CLICKED), reinterpret_cast<LPARAM>(child));
-          break;
-        }
-      }
-      // Wait until it is gone, so that the next box is not mistaken for this one.
-      while (IsWindow(box) && std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      }
-      return seen;
+  HWND box = nullptr;
+  if (!WaitUntil([&] { return (box = FirstOf(OpenMessageBoxes(processId))) != nullptr; }, timeout)) return std::nullopt;
+  // Read it once it holds its text and a button, however early it was found.
+  WaitUntil([&] { return GetDlgItem(box, kMessageTextId) && !Read(box).buttons.empty(); });
+  SeenMessageBox seen = Read(box);
+  for (HWND child : Children(box)) {
+    if (ClassOf(child) == L"Button" && IsWindowVisible(child)) {
+      PostMessageW(box, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(child), BN_CLICKED), reinterpret_cast<LPARAM>(child));
+      break;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  return std::nullopt;
+  // Wait until it is gone, so that the next box is not mistaken for this one.
+  WaitUntil([&] { return !IsWindow(box); });
+  return seen;
 }
 
 MessageBoxAnswerer::MessageBoxAnswerer(DWORD processId, std::chrono::milliseconds timeout)
     : answer_(std::async(std::launch::async, [=] { return AnswerMessageBox(processId, timeout); })) {}
+
+bool MessageBoxAnswerer::Answered() const {
+  return answer_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::optional<MessageBoxStanding> ReadOpenMessageBox(DWORD processId, std::chrono::milliseconds timeout) {
+  if (!WaitForMessageBox(processId, timeout)) return std::nullopt;
+  MessageBoxStanding standing;
+  standing.box = OpenMessageBoxes(processId).front();
+  standing.owner = GetWindow(standing.box, GW_OWNER);
+  // The box may show a moment before its owner is disabled: wait for that, within the time given.
+  if (standing.owner) WaitUntil([&] { return !IsWindowEnabled(standing.owner); }, timeout);
+  standing.ownerDisabled = standing.owner && !IsWindowEnabled(standing.owner);
+  standing.topMost = (GetWindowLongW(standing.box, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  return standing;
+}
 
 }  // namespace support

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "support/wait.h"
+
 namespace support {
 
 namespace {
@@ -17,24 +19,21 @@ void HandlePending() {
   }
 }
 
-}  // namespace
-
-void Pump(std::chrono::milliseconds duration) {
-  const auto until = std::chrono::steady_clock::now() + duration;
-  do {
-    HandlePending();
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-  } while (std::chrono::steady_clock::now() < until);
+// Handles what is waiting, then waits until something more arrives or a moment has passed.
+void PumpAWhile() {
+  HandlePending();
+  MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
 }
 
+}  // namespace
+
 bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
-  const auto until = std::chrono::steady_clock::now() + timeout;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() >= until) return false;
-    HandlePending();
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-  }
-  return true;
+  return Poll(condition, timeout, PumpAWhile);
+}
+
+bool PumpUntilHandled(std::chrono::milliseconds timeout) {
+  // SendInput queues its keys before it returns, so they show here until they are handled.
+  return PumpUntil([] { return HIWORD(GetQueueStatus(QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE)) == 0; }, timeout);
 }
 
 }  // namespace support

@@ -1,29 +1,11 @@
 #include "support/running_program.h"
 
 #include <stdexcept>
-#include <thread>
 
+#include "support/beside_this_test.h"
+#include "support/setup_window_timers.h"
+#include "support/wait.h"
 #include "support/windows_of.h"
-
-namespace {
-
-using namespace std::chrono_literals;
-
-// The setup window's timers, in the order the window creates them.
-constexpr WPARAM kSecondTimer = 1;
-constexpr WPARAM kMinuteTimer = 2;
-
-template <class Condition>
-bool WaitFor(Condition condition, std::chrono::milliseconds timeout = 10s) {
-  const auto until = std::chrono::steady_clock::now() + timeout;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(10ms);
-  }
-  return true;
-}
-
-}  // namespace
 
 void support::DeliverTick(HWND window, WPARAM timer) {
   DWORD_PTR result = 0;
@@ -38,8 +20,8 @@ void support::DeliverTickWithoutWaiting(HWND window, WPARAM timer) {
 }
 
 RunningProgram::RunningProgram(Clock clock) : process_(support::BesideThisTest(L"varnoke.exe")) {
-  WaitFor([&] { return (setup_ = support::FindSetupWindow(process_.Id())) != nullptr && IsWindowVisible(setup_); });
-  if (!setup_) throw std::runtime_error("the setup window did not open");
+  const auto opened = [&] { return (setup_ = support::FindSetupWindow(process_.Id())) && IsWindowVisible(setup_); };
+  if (!support::WaitUntil(opened, std::chrono::seconds(30))) throw std::runtime_error("the setup window did not open");
   // Before the count starts, while the program's timers are still off.
   if (clock == Clock::DeliveredTicksOnly) realTimersSilenced_.emplace(setup_);
 }
@@ -51,7 +33,7 @@ HWND RunningProgram::IntervalBox() const { return support::ChildOfClass(setup_, 
 void RunningProgram::StartCount(const std::wstring& interval) {
   SendMessageW(IntervalBox(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(interval.c_str()));
   PostMessageW(support::ChildWithText(setup_, L"&Set Timer and start backup"), BM_CLICK, 0, 0);
-  if (!WaitFor([&] { return StatusWindow() && IsWindowVisible(StatusWindow()); })) {
+  if (!support::WaitUntil([&] { return StatusWindow() && IsWindowVisible(StatusWindow()); })) {
     throw std::runtime_error("the status window did not show");
   }
 }
@@ -64,7 +46,7 @@ HWND RunningProgram::CountdownLabel() const {
 
 std::wstring RunningProgram::Countdown() const { return support::WindowText(CountdownLabel()); }
 
-void RunningProgram::TickSecond() const { support::DeliverTick(setup_, kSecondTimer); }
-void RunningProgram::TickMinute() const { support::DeliverTick(setup_, kMinuteTimer); }
-void RunningProgram::TickSecondWithoutWaiting() const { support::DeliverTickWithoutWaiting(setup_, kSecondTimer); }
-void RunningProgram::TickMinuteWithoutWaiting() const { support::DeliverTickWithoutWaiting(setup_, kMinuteTimer); }
+void RunningProgram::TickSecond() const { support::DeliverTick(setup_, support::kSecondTimerId); }
+void RunningProgram::TickMinute() const { support::DeliverTick(setup_, support::kMinuteTimerId); }
+void RunningProgram::TickSecondWithoutWaiting() const { support::DeliverTickWithoutWaiting(setup_, support::kSecondTimerId); }
+void RunningProgram::TickMinuteWithoutWaiting() const { support::DeliverTickWithoutWaiting(setup_, support::kMinuteTimerId); }

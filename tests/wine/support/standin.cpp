@@ -4,18 +4,12 @@
 
 #include <sstream>
 #include <stdexcept>
-#include <thread>
 
+#include "support/beside_this_test.h"
 #include "support/journal_reading.h"
+#include "support/wait.h"
 
 namespace {
-
-std::wstring BinDirectory() {
-  wchar_t path[MAX_PATH];
-  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  const std::wstring full(path, length);
-  return full.substr(0, full.find_last_of(L"\\/") + 1);
-}
 
 class UniqueHandle {
  public:
@@ -54,7 +48,8 @@ void WriteFile(const std::wstring& path, const std::string& text) {
 }  // namespace
 
 StandIn::StandIn()
-    : scriptPath_(BinDirectory() + L"standin-host.script"), journalPath_(BinDirectory() + L"standin-host.journal") {
+    : scriptPath_(support::BesideThisTest(L"standin-host.script")),
+      journalPath_(support::BesideThisTest(L"standin-host.journal")) {
   // A server this test starts gets our environment: keep it on the default files.
   SetEnvironmentVariableW(L"VARNOKE_STANDIN_SCRIPT", nullptr);
   SetEnvironmentVariableW(L"VARNOKE_STANDIN_JOURNAL", nullptr);
@@ -78,16 +73,13 @@ std::vector<std::string> StandIn::Journal() const {
 }
 
 std::vector<std::string> StandIn::JournalWhenAllReleased(std::chrono::milliseconds wait) const {
-  const auto deadline = std::chrono::steady_clock::now() + wait;
-  for (;;) {
-    auto lines = Journal();
-    if (journal::Unreleased(lines).empty() || std::chrono::steady_clock::now() >= deadline) return lines;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  std::vector<std::string> lines;
+  support::WaitUntil([&] { return journal::Unreleased(lines = Journal()).empty(); }, wait);
+  return lines;
 }
 
 unsigned long StandIn::Run(const std::wstring& argument) {
-  std::wstring commandLine = L"\"" + BinDirectory() + L"standin-host.exe\" " + argument;
+  std::wstring commandLine = L"\"" + support::BesideThisTest(L"standin-host.exe") + L"\" " + argument;
   STARTUPINFOW startup{sizeof startup};
   PROCESS_INFORMATION process{};
   // No handles inherited: the child must not hold this test's output open.

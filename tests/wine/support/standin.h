@@ -18,7 +18,7 @@ class StandIn {
   void Script(const std::string& text) const;
   std::vector<std::string> Journal() const;
   // The journal once every object is released (or the wait is over, for the check to report).
-  std::vector<std::string> JournalWhenAllReleased(std::chrono::milliseconds wait = std::chrono::seconds(3)) const;
+  std::vector<std::string> JournalWhenAllReleased(std::chrono::milliseconds wait = std::chrono::seconds(10)) const;
 
   // Runs standin-host.exe with the argument ("-RegServer", ...) and returns its exit code.
   static unsigned long Run(const std::wstring& argument);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/pump.h"
+#include "support/setup_window_timers.h"
 #include "support/windows_of.h"
 #include "windows/form1.h"
 #include "windows/form2.h"
@@ -42,63 +45,101 @@ void ExpectFixedFrame(HWND window, int clientWidthTwips, int clientHeightTwips) 
   EXPECT_FALSE(style & WS_THICKFRAME) << "the border must not size the window";
 }
 
-std::vector<HWND> Handles(std::initializer_list<const forms::Control*> controls) {
-  std::vector<HWND> handles;
-  for (const forms::Control* control : controls) handles.push_back(control->hwnd());
-  return handles;
+// How a window is designed: its client area and caption, its controls' boxes, their stacking order
+// (top first) and their texts.
+struct Design {
+  forms::Form* form;
+  int clientWidth, clientHeight;
+  std::wstring caption;
+  std::vector<Box> boxes;
+  std::vector<const forms::Control*> stacking;
+  std::vector<std::pair<const forms::Control*, std::wstring>> texts;
+};
+
+Design SetupWindowDesign() {
+  Form1& f = Form1::Default();
+  return {&f,
+          2955,
+          3885,
+          L"SolidWorks - Varnoke...",
+          {{"Label1", &f.Label1, 165, 180, 1695, 255},   {"Text1", &f.Text1, 1905, 135, 375, 285},
+           {"Label2", &f.Label2, 2385, 180, 1095, 255},  {"Command1", &f.Command1, 345, 570, 2235, 375},
+           {"Label8", &f.Label8, 270, 990, 2475, 420},   {"Shape1", &f.Shape1, 195, 1440, 2595, 2310},
+           {"Image1", &f.Image1, 240, 1500, 2445, 1290}, {"Label5", &f.Label5, 270, 2790, 2475, 300},
+           {"Label6", &f.Label6, 285, 3000, 2460, 240},  {"Label7", &f.Label7, 225, 3225, 2625, 240},
+           {"Label9", &f.Label9, 300, 3465, 2460, 225}},
+          // The box and the button above everything drawn on the window, then the drawn controls top first.
+          {&f.Text1, &f.Command1, &f.Label9, &f.Shape1, &f.Label8, &f.Label7, &f.Label6, &f.Label5, &f.Image1,
+           &f.Label2, &f.Label1},
+          {{&f.Label1, L"Save your work every:"},
+           {&f.Label2, L"Minute"},
+           {&f.Command1, L"&Set Timer and start backup"}}};
 }
 
-TEST(Layout, SetupWindow) {
-  Form1& f = Form1::Default();
-  f.Show();
-  support::Pump(std::chrono::milliseconds(50));
-  ExpectFixedFrame(f.hwnd(), 2955, 3885);
-  EXPECT_EQ(support::WindowText(f.hwnd()), L"SolidWorks - Varnoke...");
-  ExpectBoxes({
-      {"Label1", &f.Label1, 165, 180, 1695, 255},   {"Text1", &f.Text1, 1905, 135, 375, 285},
-      {"Label2", &f.Label2, 2385, 180, 1095, 255},  {"Command1", &f.Command1, 345, 570, 2235, 375},
-      {"Label8", &f.Label8, 270, 990, 2475, 420},   {"Shape1", &f.Shape1, 195, 1440, 2595, 2310},
-      {"Image1", &f.Image1, 240, 1500, 2445, 1290}, {"Label5", &f.Label5, 270, 2790, 2475, 300},
-      {"Label6", &f.Label6, 285, 3000, 2460, 240},  {"Label7", &f.Label7, 225, 3225, 2625, 240},
-      {"Label9", &f.Label9, 300, 3465, 2460, 225},
-  });
-  // The box and the button above everything drawn on the window, then the drawn controls top first.
-  EXPECT_EQ(support::Children(f.hwnd()),
-            Handles({&f.Text1, &f.Command1, &f.Label9, &f.Shape1, &f.Label8, &f.Label7, &f.Label6, &f.Label5,
-                     &f.Image1, &f.Label2, &f.Label1}));
-  EXPECT_EQ(support::WindowText(f.Label1.hwnd()), L"Save your work every:");
-  EXPECT_EQ(support::WindowText(f.Label2.hwnd()), L"Minute");
-  EXPECT_EQ(support::WindowText(f.Command1.hwnd()), L"&Set Timer and start backup");
+Design StatusWindowDesign() {
+  Form2& f = Form2::Default();
+  // Loading the status window starts the setup window's timers; with no interval typed, a tick
+  // would end this process with a run-time error before the test is done.
+  Form1::Default().StopTimers();
+  return {&f,
+          2955,
+          4110,
+          L"SolidWorks - Varnoke...",
+          {{"Command1", &f.Command1, 300, 1005, 2295, 420}, {"Label3", &f.Label3, 405, 3885, 2145, 240},
+           {"Label6", &f.Label6, 270, 3075, 2460, 240},     {"Image1", &f.Image1, 225, 1575, 2445, 1290},
+           {"Label5", &f.Label5, 255, 2865, 2475, 300},     {"Label7", &f.Label7, 210, 3300, 2535, 240},
+           {"Shape1", &f.Shape1, 180, 1515, 2595, 2310},    {"Label9", &f.Label9, 285, 3540, 2460, 225},
+           {"Label2", &f.Label2, 510, 540, 1815, 345},      {"Label1", &f.Label1, 375, 60, 2085, 495}},
+          {&f.Command1, &f.Label3, &f.Label6, &f.Image1, &f.Label5, &f.Label7, &f.Shape1, &f.Label9, &f.Label2,
+           &f.Label1},
+          {{&f.Label1, L"Kestrova is Varnoking your work every:"},
+           {&f.Command1, L"&Stop Varnoke"},
+           {&f.Label2, L"x. Minute"},
+           {&f.Label3, L"Wait...."}}};
+}
+
+struct WindowCase {
+  const char* name;
+  Design (*design)();
+  friend void PrintTo(const WindowCase& window, std::ostream* out) { *out << window.name; }
+};
+
+class WindowLayout : public testing::TestWithParam<WindowCase> {};
+
+TEST_P(WindowLayout, IsAsDesigned) {
+  const Design design = GetParam().design();
+  design.form->Show();
+  ASSERT_TRUE(support::PumpUntilHandled());
+  const HWND window = design.form->hwnd();
+  ExpectFixedFrame(window, design.clientWidth, design.clientHeight);
+  EXPECT_EQ(support::WindowText(window), design.caption);
+  ExpectBoxes(design.boxes);
+  std::vector<HWND> stacking;
+  for (const forms::Control* control : design.stacking) stacking.push_back(control->hwnd());
+  EXPECT_EQ(support::Children(window), stacking);
+  for (const auto& [control, text] : design.texts) EXPECT_EQ(support::WindowText(control->hwnd()), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWindows, WindowLayout,
+                         testing::Values(WindowCase{"SetupWindow", SetupWindowDesign},
+                                         WindowCase{"StatusWindow", StatusWindowDesign}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Layout, TheSetupWindowHasASecondAndAMinuteTimer) {
+  const Form1& f = Form1::Default();
   EXPECT_EQ(f.Timer1.Interval(), 1000u);
   EXPECT_EQ(f.Timer2.Interval(), 60000u);
-}
-
-TEST(Layout, StatusWindow) {
-  Form2& f = Form2::Default();
-  f.Show();
-  support::Pump(std::chrono::milliseconds(50));
-  ExpectFixedFrame(f.hwnd(), 2955, 4110);
-  EXPECT_EQ(support::WindowText(f.hwnd()), L"SolidWorks - Varnoke...");
-  ExpectBoxes({
-      {"Command1", &f.Command1, 300, 1005, 2295, 420}, {"Label3", &f.Label3, 405, 3885, 2145, 240},
-      {"Label6", &f.Label6, 270, 3075, 2460, 240},     {"Image1", &f.Image1, 225, 1575, 2445, 1290},
-      {"Label5", &f.Label5, 255, 2865, 2475, 300},     {"Label7", &f.Label7, 210, 3300, 2535, 240},
-      {"Shape1", &f.Shape1, 180, 1515, 2595, 2310},    {"Label9", &f.Label9, 285, 3540, 2460, 225},
-      {"Label2", &f.Label2, 510, 540, 1815, 345},      {"Label1", &f.Label1, 375, 60, 2085, 495},
-  });
-  EXPECT_EQ(support::Children(f.hwnd()), Handles({&f.Command1, &f.Label3, &f.Label6, &f.Image1, &f.Label5, &f.Label7,
-                                                   &f.Shape1, &f.Label9, &f.Label2, &f.Label1}));
-  EXPECT_EQ(support::WindowText(f.Label1.hwnd()), L"Kestrova is Varnoking your work every:");
-  EXPECT_EQ(support::WindowText(f.Command1.hwnd()), L"&Stop Varnoke");
-  EXPECT_EQ(support::WindowText(f.Label2.hwnd()), L"x. Minute");
-  EXPECT_EQ(support::WindowText(f.Label3.hwnd()), L"Wait....");
+  // The ids by which the tests deliver the ticks.
+  EXPECT_EQ(f.Timer1.Id(), support::kSecondTimerId);
+  EXPECT_EQ(f.Timer2.Id(), support::kMinuteTimerId);
 }
 
 // Overlapping labels: the one above covers the one below, so the upper one's pixels show there.
 TEST(Layout, TheCountdownLabelIsRedAndCutAtTheBottomEdge) {
   Form2& f = Form2::Default();
+  Form1::Default().StopTimers();  // as above: no interval is typed
   f.Show();
-  support::Pump(std::chrono::milliseconds(50));
+  ASSERT_TRUE(support::PumpUntilHandled());
   RECT client{};
   GetClientRect(f.hwnd(), &client);
   const RECT label = support::BoxInParent(f.Label3.hwnd());
@@ -106,8 +147,7 @@ TEST(Layout, TheCountdownLabelIsRedAndCutAtTheBottomEdge) {
 
   // Draw a wide character into the label and find red pixels on screen.
   f.Label3.SetCaption(L"MMMMMMMMMMMMMMMMMMMM");
-  UpdateWindow(f.hwnd());
-  support::Pump(std::chrono::milliseconds(100));
+  ASSERT_TRUE(support::PumpUntil([&] { return !GetUpdateRect(f.Label3.hwnd(), nullptr, FALSE); }));
   HDC dc = GetDC(f.Label3.hwnd());
   int red = 0;
   for (int x = 0; x < label.right - label.left; ++x) {

@@ -7,7 +7,6 @@
 
 #include "forms/handles.h"
 #include "state.h"
-#include "support/message_box_owner.h"
 #include "support/message_boxes.h"
 #include "support/pump.h"
 

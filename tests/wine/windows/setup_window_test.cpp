@@ -17,19 +17,19 @@ class SetupWindow : public testing::Test {
  protected:
   void SetUp() override {
     form.Show();
-    support::Pump(100ms);
+    ASSERT_TRUE(support::PumpUntilHandled());
   }
 
   std::wstring Box() { return form.Text1.Text(); }
 
   void Type(const std::wstring& characters) {
     support::TypeCharacters(form.hwnd(), characters);
-    support::Pump(100ms);
+    ASSERT_TRUE(support::PumpUntilHandled());
   }
 
   void Press(WORD key, bool shift = false, bool control = false, bool alt = false) {
     support::PressKey(form.hwnd(), key, shift, control, alt);
-    support::Pump(100ms);
+    ASSERT_TRUE(support::PumpUntilHandled());
   }
 
   // Nothing of the count has started.
@@ -89,6 +89,19 @@ TEST_F(SetupWindow, PastingWorksOnlyWithoutACharacterCode) {
   EXPECT_EQ(Box(), L"") << "Ctrl+V types code 22, which is swallowed";
   Press(VK_INSERT, /*shift=*/true);
   EXPECT_EQ(Box(), L"ab") << "Shift+Insert pastes unfiltered, cut to two characters";
+
+  // What was pasted is no number: the start button says so and nothing starts.
+  support::MessageBoxAnswerer answer;
+  support::ClickOn(form.Command1.hwnd());
+  // The box is modal inside the click handler, which runs as this thread handles the click.
+  ASSERT_TRUE(support::PumpUntil([&] { return answer.Answered(); }, 20s));
+  const auto seen = answer.Seen();
+  ASSERT_TRUE(seen) << "no message box for the pasted text";
+  EXPECT_EQ(seen->title, L"Kestrova");
+  EXPECT_EQ(seen->text, L"Please use a number between 5 and 60...");
+  EXPECT_EQ(seen->buttons, std::vector<std::wstring>{L"OK"});
+  EXPECT_EQ(Box(), L"ab") << "the box keeps its text";
+  ExpectStillWaiting();
 }
 
 struct Rejection {
@@ -121,10 +134,9 @@ TEST_F(SetupWindow, AltSChoosesTheStartButtonFromTheBox) {
   ASSERT_EQ(GetFocus(), form.Text1.hwnd());
   support::MessageBoxAnswerer answer;
   support::PressKey(form.hwnd(), 'S', false, false, /*alt=*/true);
-  std::optional<support::SeenMessageBox> seen;
   // The box is modal inside the click handler, which runs as this thread handles the key.
-  support::Pump(300ms);
-  seen = answer.Seen();
+  ASSERT_TRUE(support::PumpUntil([&] { return answer.Answered(); }, 20s));
+  const auto seen = answer.Seen();
   ASSERT_TRUE(seen);
   EXPECT_EQ(seen->text, L"Please type the time-interval...");
 }

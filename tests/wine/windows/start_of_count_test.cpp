@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "state.h"
@@ -15,7 +16,7 @@ using namespace std::chrono_literals;
 void StartWith(const std::wstring& interval) {
   Form1& setup = Form1::Default();
   setup.Show();
-  support::Pump(50ms);
+  ASSERT_TRUE(support::PumpUntilHandled());
   SetWindowTextW(setup.Text1.hwnd(), interval.c_str());
   SendMessageW(setup.Command1.hwnd(), BM_CLICK, 0, 0);
 }
@@ -39,24 +40,28 @@ void ExpectCountStarted(const std::wstring& intervalLine) {
   EXPECT_EQ(outer.left, std::lround(2200 / 15.0));
   EXPECT_EQ(outer.top, std::lround(1600 / 15.0));
 
-  support::Pump(100ms);
-  EXPECT_EQ(GetFocus(), status.Command1.hwnd()) << "the stop button holds the focus";
+  EXPECT_TRUE(support::PumpUntil([&] { return GetFocus() == status.Command1.hwnd(); }))
+      << "the stop button holds the focus";
 }
 
-TEST(StartOfTheCount, Five) {
-  StartWith(L"5");
-  ExpectCountStarted(L"5. Minute");
+struct Start {
+  const char* name;
+  std::wstring typed;
+  std::wstring intervalLine;  // the status window's second line
+  friend void PrintTo(const Start& start, std::ostream* out) { *out << start.name; }
+};
+
+class StartingTheCount : public testing::TestWithParam<Start> {};
+
+TEST_P(StartingTheCount, ShowsTheStatusWindowWithTheIntervalAsTyped) {
+  StartWith(GetParam().typed);
+  ExpectCountStarted(GetParam().intervalLine);
 }
 
-TEST(StartOfTheCount, Sixty) {
-  StartWith(L"60");
-  ExpectCountStarted(L"60. Minute");
-}
-
-TEST(StartOfTheCount, LeadingZeroIsShownAsTyped) {
-  StartWith(L"05");
-  ExpectCountStarted(L"05. Minute");
-}
+INSTANTIATE_TEST_SUITE_P(Intervals, StartingTheCount,
+                         testing::Values(Start{"Five", L"5", L"5. Minute"}, Start{"Sixty", L"60", L"60. Minute"},
+                                         Start{"LeadingZero", L"05", L"05. Minute"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StartOfTheCount, LoadingTheStatusWindowAgainLeavesTheTimersEnabled) {
   StartWith(L"7");
