@@ -12,7 +12,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
 
 struct ActiveWindow {
   const char* name;
@@ -32,7 +31,7 @@ TEST(MessageBoxOwners, ARejectionBoxIsOwnedByTheSetupWindowAndDisablesIt) {
   };
   for (const ActiveWindow& active : cases) {
     active.activate(form.hwnd(), other.get());
-    support::Pump(100ms);
+    support::PumpUntilHandled();
     SetWindowTextW(form.Text1.hwnd(), L"");
     auto reading = std::async(std::launch::async, [] {
       auto standing = support::ReadOpenMessageBox(GetCurrentProcessId());

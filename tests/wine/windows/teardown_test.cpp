@@ -16,7 +16,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
 
 // What the probe saw; test state, read by the hook and the probe form.
 struct Watch {
@@ -66,7 +65,7 @@ class WatchedThread {
 
 void WatchBoxOf(ProbeForm& form) {
   form.Show();
-  support::Pump(50ms);
+  support::PumpUntilHandled();
   watch = Watch{};
   watch.box = form.Text1.hwnd();
   watch.boxProcedure = GetWindowLongPtrW(watch.box, GWLP_WNDPROC);
