@@ -59,8 +59,7 @@ TEST(Lifecycle, EveryWayOfEndingEndsTheProgramAndNeverCallsTheHost) {
     }
     ending.act(window);
     EXPECT_EQ(program.Process().WaitForExit(10s), 0u) << ending.name;
-    // Only what the host made counts: a stand-in that lingers from the test before may still
-    // journal its own exit.
+    // The host made nothing: the program never called it.
     EXPECT_EQ(journal::Starting(standIn.Journal(), "new "), journal::Lines{}) << ending.name << ": the host was called";
   }
 }

@@ -1,6 +1,7 @@
 #include "support/standin.h"
 
 #include <windows.h>
+#include <tlhelp32.h>
 
 #include <sstream>
 #include <stdexcept>
@@ -45,6 +46,32 @@ void WriteFile(const std::wstring& path, const std::string& text) {
     throw std::runtime_error("cannot write the stand-in's script");
 }
 
+std::vector<DWORD> StandInProcesses() {
+  std::vector<DWORD> ids;
+  const UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+  PROCESSENTRY32W entry{sizeof entry};
+  for (BOOL more = snapshot.Valid() && Process32FirstW(snapshot.Get(), &entry); more;
+       more = Process32NextW(snapshot.Get(), &entry)) {
+    if (lstrcmpiW(entry.szExeFile, L"standin-host.exe") == 0) ids.push_back(entry.th32ProcessID);
+  }
+  return ids;
+}
+
+// Asks a stand-in server to end as its idle timer would have it (its message loop quits) and waits
+// until it has.
+void EndServer(DWORD processId) {
+  const UniqueHandle process(OpenProcess(SYNCHRONIZE, FALSE, processId));
+  if (!process.Valid()) return;  // gone already
+  const UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+  THREADENTRY32 entry{sizeof entry};
+  for (BOOL more = snapshot.Valid() && Thread32First(snapshot.Get(), &entry); more;
+       more = Thread32Next(snapshot.Get(), &entry)) {
+    if (entry.th32OwnerProcessID == processId) PostThreadMessageW(entry.th32ThreadID, WM_QUIT, 0, 0);
+  }
+  if (WaitForSingleObject(process.Get(), 30'000) != WAIT_OBJECT_0)
+    throw std::runtime_error("a stand-in server from an earlier test did not end");
+}
+
 }  // namespace
 
 StandIn::StandIn()
@@ -53,6 +80,10 @@ StandIn::StandIn()
   // A server this test starts gets our environment: keep it on the default files.
   SetEnvironmentVariableW(L"VARNOKE_STANDIN_SCRIPT", nullptr);
   SetEnvironmentVariableW(L"VARNOKE_STANDIN_JOURNAL", nullptr);
+  // A server lingers two seconds after its last object is released, and a save that reaches it
+  // just as it leaves fails ("RPC server unavailable"): a test that followed another one by about
+  // that much saw its first save fail. Each test starts with no server.
+  for (DWORD server : StandInProcesses()) EndServer(server);
 }
 
 StandIn::~StandIn() {

@@ -6,9 +6,10 @@
 
 // The stand-in host as a test drives it: its script and journal are the files beside the
 // executables (standin-host.script, standin-host.journal), which every stand-in process uses
-// whoever started it, so a server still lingering from an earlier case serves the next one too.
+// whoever started it.
 class StandIn {
  public:
+  // Ends any stand-in server still running from an earlier test, so that the test starts with none.
   StandIn();
   ~StandIn();
   StandIn(const StandIn&) = delete;
