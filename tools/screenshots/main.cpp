@@ -76,15 +76,25 @@ int wmain(int argc, wchar_t** argv) {
   std::this_thread::sleep_for(500ms);
   bool ok = SaveScreenArea(Union({program.SetupWindow()}), folder + L"setup-window.bmp");
 
-  // An empty box answered by the message box.
+  // An empty box answered by the message box. The box opens in the middle of the screen, wherever
+  // its window is: the window is moved beside it, so that the picture holds the two and little else.
   PostMessageW(support::ChildWithText(program.SetupWindow(), L"&Set Timer and start backup"), BM_CLICK, 0, 0);
-  for (int i = 0; i < 200 && support::OpenMessageBoxes(program.Process().Id()).empty(); ++i) {
-    std::this_thread::sleep_for(20ms);
-  }
-  std::this_thread::sleep_for(500ms);
-  const auto boxes = support::OpenMessageBoxes(program.Process().Id());
-  if (!boxes.empty()) {
-    ok = SaveScreenArea(Union({program.SetupWindow(), boxes.front()}), folder + L"rejected-interval.bmp") && ok;
+  if (support::WaitForMessageBox(program.Process().Id())) {
+    const HWND box = support::OpenMessageBoxes(program.Process().Id()).front();
+    RECT boxArea{};
+    RECT windowArea{};
+    GetWindowRect(box, &boxArea);
+    GetWindowRect(program.SetupWindow(), &windowArea);
+    const int width = windowArea.right - windowArea.left;
+    const int height = windowArea.bottom - windowArea.top;
+    const int boxHeight = boxArea.bottom - boxArea.top;
+    constexpr int kGap = 8;
+    SetWindowPos(program.SetupWindow(), nullptr, boxArea.left - kGap - width, boxArea.top - (height - boxHeight) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    std::this_thread::sleep_for(500ms);
+    ok = SaveScreenArea(Union({program.SetupWindow(), box}), folder + L"rejected-interval.bmp") && ok;
+  } else {
+    ok = false;
   }
   support::AnswerMessageBox(program.Process().Id(), 2s);
 
