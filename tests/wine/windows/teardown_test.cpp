@@ -16,7 +16,6 @@
 
 namespace {
 
-
 // What the probe saw; test state, read by the hook and the probe form.
 struct Watch {
   bool formGoing = false;               // the probe form's destructor has begun
