@@ -69,7 +69,9 @@ Day SimulateDay(const Program& program, HANDLE process) {
 }
 
 Day VarnokeDay() {
-  RunningProgram program;
+  // Its own timers run too, as the floor's do, so that the two are measured alike: left alone, a
+  // test silences them by a hook in the program, which the floor would not carry.
+  RunningProgram program(RunningProgram::Clock::RealTimersToo);
   // Five minutes, the shortest interval: the most saves a day can hold.
   program.StartCount(L"5");
   Day day = SimulateDay(program, program.Process().Handle());

@@ -59,7 +59,8 @@ void MeasurePunctuality(Rows& rows, const std::wstring& journal, const std::stri
   // The floor's timers start as its window is created, just before it shows.
   FloorProgram floor;
   const auto floorStart = Clock::now();
-  RunningProgram varnoke;
+  // In real time: its own timers are what is measured.
+  RunningProgram varnoke(RunningProgram::Clock::RealTimersToo);
   // Varnoke's timers start as the start button is handled.
   const auto varnokeStart = Clock::now();
   varnoke.StartCount(L"5");
