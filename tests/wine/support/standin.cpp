@@ -82,8 +82,14 @@ StandIn::StandIn()
   SetEnvironmentVariableW(L"VARNOKE_STANDIN_JOURNAL", nullptr);
   // A server lingers two seconds after its last object is released, and a save that reaches it
   // just as it leaves fails ("RPC server unavailable"): a test that followed another one by about
-  // that much saw its first save fail. Each test starts with no server.
-  for (DWORD server : StandInProcesses()) EndServer(server);
+  // that much saw its first save fail. So a test program starts with no server left by the one
+  // before it. Within a program the cases follow one another at once, and the server one case
+  // leaves serves the next.
+  static const bool noServerLeft = [] {
+    for (DWORD server : StandInProcesses()) EndServer(server);
+    return true;
+  }();
+  (void)noServerLeft;
 }
 
 StandIn::~StandIn() {

@@ -9,7 +9,7 @@
 // whoever started it.
 class StandIn {
  public:
-  // Ends any stand-in server still running from an earlier test, so that the test starts with none.
+  // The first in a test program ends any stand-in server still running from an earlier program.
   StandIn();
   ~StandIn();
   StandIn(const StandIn&) = delete;
