@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "support/process_memory.h"
+#include "support/footprint.h"
 
 namespace bench {
 

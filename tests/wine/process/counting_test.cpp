@@ -10,7 +10,7 @@
 
 #include "support/journal_reading.h"
 #include "support/message_boxes.h"
-#include "support/process_memory.h"
+#include "support/footprint.h"
 #include "support/running_program.h"
 #include "support/standin.h"
 #include "support/windows_of.h"

@@ -10,10 +10,9 @@
 
 #include <windows.h>
 
+#include "support/footprint.h"
 #include "support/journal_reading.h"
 #include "support/message_boxes.h"
-#include "support/object_counts.h"
-#include "support/process_memory.h"
 #include "support/running_program.h"
 #include "support/standin.h"
 #include "support/time_of_day.h"
@@ -28,14 +27,6 @@ constexpr int kWeek = 7 * kDay;
 
 bool Says(const std::wstring& text, const std::wstring& words) { return text.find(words) != std::wstring::npos; }
 
-// What the program holds at the end of a day. Under Wine the system's own counts of handles, GDI
-// and USER objects read 0, so the kernel handles and the windows are also counted as Wine allows.
-struct Day {
-  support::Footprint footprint;
-  std::size_t kernelHandles;
-  std::size_t windows;
-};
-
 TEST(UnattendedFailures, AWeekOfFailedSavesKeepsOneReportOpenAndTellsThemAll) {
   StandIn standIn;
   standIn.Script("fail Create 0x80004005\nmessagebox off\n");
@@ -43,7 +34,7 @@ TEST(UnattendedFailures, AWeekOfFailedSavesKeepsOneReportOpenAndTellsThemAll) {
   const DWORD process = program.Process().Id();
   program.StartCount(std::to_wstring(kInterval));
 
-  std::vector<Day> days;
+  std::vector<support::Footprint> days;  // what the program holds at the end of each day
   size_t mostBoxesOpen = 0;
   SYSTEMTIME firstBefore{}, firstAfter{}, lastBefore{}, lastAfter{};
   for (int minute = 1; minute <= kWeek; ++minute) {
@@ -65,8 +56,7 @@ TEST(UnattendedFailures, AWeekOfFailedSavesKeepsOneReportOpenAndTellsThemAll) {
       ASSERT_LE(mostBoxesOpen, 1u) << "a second report opened at minute " << minute;
     }
     if (minute % kDay == 0) {
-      days.push_back({support::FootprintOf(program.Process().Handle()), support::KernelHandlesOf(process),
-                      support::WindowsOf(process)});
+      days.push_back(support::FootprintOf(program.Process().Handle()));
     }
   }
 
@@ -80,32 +70,29 @@ TEST(UnattendedFailures, AWeekOfFailedSavesKeepsOneReportOpenAndTellsThemAll) {
   std::printf("Saves tried: %zu; host servers started: %zu; most reports open at once: %zu\n", tries,
               journal::Starting(journal, "server start").size(), mostBoxesOpen);
   for (size_t day = 0; day < days.size(); ++day) {
-    const support::Footprint& footprint = days[day].footprint;
-    std::printf("Day %zu: private bytes %zu; kernel handles %zu, windows %zu; system counts: handles %lu, GDI %lu, "
-                "USER %lu\n",
-                day + 1, static_cast<size_t>(footprint.privateBytes), days[day].kernelHandles, days[day].windows,
-                footprint.handles, footprint.gdiObjects, footprint.userObjects);
+    std::printf("Day %zu: private bytes %zu; kernel handles %lu, windows %lu; GDI objects %lu, USER objects %lu\n",
+                day + 1, static_cast<size_t>(days[day].privateBytes), days[day].handles, days[day].windows,
+                days[day].gdiObjects, days[day].userObjects);
   }
   ASSERT_EQ(days.size(), 7u);
-  const Day& dayOne = days.front();
-  EXPECT_GT(dayOne.footprint.privateBytes, 0u) << "the program's memory must be measurable";
-  EXPECT_GT(dayOne.kernelHandles, 0u) << "the program's handles must be countable";
+  const support::Footprint& dayOne = days.front();
+  EXPECT_GT(dayOne.privateBytes, 0u) << "the program's memory must be measurable";
+  EXPECT_GT(dayOne.handles, 0u) << "the program's handles must be countable";
   EXPECT_GT(dayOne.windows, 0u) << "the program's windows must be countable";
   for (size_t day = 1; day < days.size(); ++day) {
-    const Day& later = days[day];
-    EXPECT_LE(later.kernelHandles, dayOne.kernelHandles) << "day " << day + 1;
+    const support::Footprint& later = days[day];
+    EXPECT_LE(later.handles, dayOne.handles) << "day " << day + 1;
     EXPECT_LE(later.windows, dayOne.windows) << "day " << day + 1;
-    EXPECT_LE(later.footprint.handles, dayOne.footprint.handles) << "day " << day + 1;
-    EXPECT_LE(later.footprint.gdiObjects, dayOne.footprint.gdiObjects) << "day " << day + 1;
-    EXPECT_LE(later.footprint.userObjects, dayOne.footprint.userObjects) << "day " << day + 1;
+    EXPECT_LE(later.gdiObjects, dayOne.gdiObjects) << "day " << day + 1;
+    EXPECT_LE(later.userObjects, dayOne.userObjects) << "day " << day + 1;
   }
   // The private bytes, judged over the seven days. At some moment, or never, Wine's RPC starts one
   // more thread for good, which commits 3 MiB of stacks at once: one day may rise by that much.
   // Memory that grows with the failures rises day after day instead.
   std::vector<long long> rises;
   for (size_t day = 1; day < days.size(); ++day) {
-    rises.push_back(static_cast<long long>(days[day].footprint.privateBytes) -
-                    static_cast<long long>(days[day - 1].footprint.privateBytes));
+    rises.push_back(static_cast<long long>(days[day].privateBytes) -
+                    static_cast<long long>(days[day - 1].privateBytes));
   }
   std::sort(rises.begin(), rises.end());
   long long otherRises = 0;

@@ -12,14 +12,15 @@ namespace support {
 // objects or kernel handles, which Wine keeps outside the process.
 SIZE_T CommittedPrivateBytesOf(HANDLE process);
 
-// What a long-running process holds.
+// What a long-running process holds. Where the system's own counters (GetProcessHandleCount,
+// GetGuiResources) read 0 under Wine, the objects are counted as Wine allows.
 struct Footprint {
   SIZE_T privateBytes;  // as above
   DWORD threads;
-  // Kernel handles as the system's process list gives them; under Wine, the size of the process's
-  // handle table, which grows with the handles it holds.
-  DWORD handles;
-  DWORD windows;  // its top-level windows and all their children
+  DWORD handles;  // its open kernel handles, from the system's table of them
+  // Its windows: top-level, child and message-only. Windows are the USER objects that a program
+  // which piles up boxes, or leaks its own windows, adds.
+  DWORD windows;
   // GDI and USER objects as GetGuiResources counts them. Wine counts none and answers 0.
   DWORD gdiObjects;
   DWORD userObjects;
