@@ -159,24 +159,51 @@ void Image::SetPicture(std::vector<std::uint8_t> bitmapFile) {
   if (hwnd()) InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
+namespace {
+
+// A bitmap file: a 14-byte file header (the offset of the pixels at byte 10), then the bitmap's own
+// header and, at that offset, its rows.
+constexpr size_t kFileHeader = 14;
+
+// The bitmap header of a file whose every byte that StretchDIBits reads lies inside it: the header
+// as long as it says it is, and every row of pixels. Only the kind of file this control is given is
+// accepted: 24 bits a pixel, uncompressed, each row padded to four bytes.
+std::optional<BITMAPINFOHEADER> DrawableHeader(const std::vector<std::uint8_t>& file) {
+  if (file.size() < kFileHeader + sizeof(BITMAPINFOHEADER) || file[0] != 'B' || file[1] != 'M') return std::nullopt;
+  BITMAPINFOHEADER header{};
+  std::memcpy(&header, file.data() + kFileHeader, sizeof header);
+  std::uint32_t pixelsAt = 0;
+  std::memcpy(&pixelsAt, file.data() + 10, sizeof pixelsAt);
+  // No header is longer than BITMAPV5HEADER; the header and any colour table end before the pixels.
+  constexpr std::uint64_t kLongestHeader = 124;
+  if (header.biSize < sizeof(BITMAPINFOHEADER) || header.biSize > kLongestHeader ||
+      kFileHeader + std::uint64_t{header.biSize} + 4 * std::uint64_t{header.biClrUsed} > pixelsAt) {
+    return std::nullopt;
+  }
+  if (header.biPlanes != 1 || header.biBitCount != 24 || header.biCompression != BI_RGB) return std::nullopt;
+  if (header.biWidth <= 0 || header.biHeight == 0) return std::nullopt;
+  const std::uint64_t stride = (std::uint64_t{static_cast<std::uint32_t>(header.biWidth)} * 24 + 31) / 32 * 4;
+  const std::int64_t height = header.biHeight;
+  const std::uint64_t rows = static_cast<std::uint64_t>(height < 0 ? -height : height);
+  if (pixelsAt + stride * rows > file.size()) return std::nullopt;
+  return header;
+}
+
+}  // namespace
+
 void Image::Paint(HDC dc, const RECT& client) const {
-  // A bitmap file: a 14-byte file header (the offset of the pixels at byte 10), then the bitmap's
-  // own header.
-  constexpr size_t kFileHeader = 14;
-  if (picture_.size() < kFileHeader + sizeof(BITMAPINFOHEADER) || picture_[0] != 'B' || picture_[1] != 'M') {
+  const auto header = DrawableHeader(picture_);
+  if (!header) {
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
     return;
   }
-  BITMAPINFOHEADER header{};
-  std::memcpy(&header, picture_.data() + kFileHeader, sizeof header);
   std::uint32_t pixelsAt = 0;
   std::memcpy(&pixelsAt, picture_.data() + 10, sizeof pixelsAt);
-  if (pixelsAt >= picture_.size()) return;
   SetStretchBltMode(dc, HALFTONE);
   SetBrushOrgEx(dc, 0, 0, nullptr);
-  StretchDIBits(dc, 0, 0, client.right, client.bottom, 0, 0, header.biWidth, header.biHeight > 0 ? header.biHeight : -header.biHeight,
-                picture_.data() + pixelsAt, reinterpret_cast<const BITMAPINFO*>(picture_.data() + kFileHeader),
-                DIB_RGB_COLORS, SRCCOPY);
+  StretchDIBits(dc, 0, 0, client.right, client.bottom, 0, 0, header->biWidth,
+                header->biHeight > 0 ? header->biHeight : -header->biHeight, picture_.data() + pixelsAt,
+                reinterpret_cast<const BITMAPINFO*>(picture_.data() + kFileHeader), DIB_RGB_COLORS, SRCCOPY);
 }
 
 LRESULT CALLBACK Image::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

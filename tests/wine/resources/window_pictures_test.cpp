@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <span>
 #include <sstream>
@@ -263,5 +264,67 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                []() -> forms::Image& { return Form2::Default().Image1; }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Writes a field of a bitmap file's headers, little-endian as the file keeps it.
+template <typename Field>
+void Put(std::vector<std::uint8_t>& file, std::size_t at, Field value) {
+  std::memcpy(file.data() + at, &value, sizeof value);
+}
+
+// Bitmap files whose pixels Image1 could not draw without reading past their end, or of a kind it
+// does not draw: it paints its box a plain button face instead.
+TEST(Image1, PaintsAPlainBoxForABitmapItCannotReadWhole) {
+  struct Damage {
+    const char* name;
+    std::function<void(std::vector<std::uint8_t>& file)> apply;
+  };
+  // The logo: pixels at byte 54, 852 x 452 pixels in rows of 2556 bytes, bottom-up.
+  const Damage damages[] = {
+      {"the last row a byte short", [](auto& file) { file.pop_back(); }},
+      {"half the rows cut off", [](auto& file) { file.resize(54 + 2556 * 226); }},
+      {"one row more than the file holds", [](auto& file) { Put<std::int32_t>(file, 22, 453); }},
+      {"top-down, one row more than the file holds", [](auto& file) { Put<std::int32_t>(file, 22, -453); }},
+      {"32 bits a pixel", [](auto& file) { Put<std::uint16_t>(file, 28, 32); }},
+      {"compressed", [](auto& file) { Put<std::uint32_t>(file, 30, BI_RLE8); }},
+      {"a header longer than the file", [](auto& file) { Put<std::uint32_t>(file, 14, 0x7FFFFFFF); }},
+      {"a header a byte into the pixels", [](auto& file) { Put<std::uint32_t>(file, 14, 41); }},
+      {"a colour table over the pixels", [](auto& file) { Put<std::uint32_t>(file, 46, 256); }},
+      {"the pixels past the end", [](auto& file) { Put<std::uint32_t>(file, 10, static_cast<std::uint32_t>(file.size())); }},
+  };
+  Form1& window = Form1::Default();
+  forms::Image& image = window.Image1;
+  // The window as the other cases expect it, however this one ends.
+  struct Restore {
+    Form1& window;
+    ~Restore() {
+      window.Image1.SetPicture(resources::LogoBitmapFile());
+      window.Hide();
+    }
+  } restore{window};
+  window.Show();
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  const Rgb plain{GetRValue(face), GetGValue(face), GetBValue(face)};
+  // How many of the box's pixels are not the plain face, as painted with the picture given.
+  const auto marked = [&](std::vector<std::uint8_t> file) {
+    image.SetPicture(std::move(file));
+    PaintNow(window.hwnd());
+    Picture screen(163, 86);
+    const WindowDc source(image.hwnd());
+    if (!screen.Valid() || !BitBlt(screen.Dc(), 0, 0, 163, 86, source.get(), 0, 0, SRCCOPY)) return -1;
+    int count = 0;
+    for (int y = 0; y < 86; ++y) {
+      for (int x = 0; x < 163; ++x) count += !(screen.At(x, y) == plain);
+    }
+    return count;
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    // The whole logo first, so that a box left unpainted would not pass for a plain one.
+    ASSERT_GT(marked(resources::LogoBitmapFile()), 100);
+    std::vector<std::uint8_t> file = resources::LogoBitmapFile();
+    damage.apply(file);
+    EXPECT_EQ(marked(std::move(file)), 0);
+  }
+}
 
 }  // namespace
