@@ -1,5 +1,6 @@
 #include "class_factory.h"
 
+#include "com_boundary.h"
 #include "server.h"
 
 namespace standin {
@@ -18,15 +19,17 @@ HRESULT ClassFactory::CreateInstance(IUnknown* outer, REFIID iid, void** object)
   if (!object) return E_POINTER;
   *object = nullptr;
   if (outer) return CLASS_E_NOAGGREGATION;
-  return server_.CreateApplication(iid, object);
+  return AtComBoundary([&] { return server_.CreateApplication(iid, object); });
 }
 
 HRESULT ClassFactory::LockServer(BOOL lock) {
-  if (lock)
-    server_.ObjectCreated();
-  else
-    server_.ObjectGone();
-  return S_OK;
+  return AtComBoundary([&] {
+    if (lock)
+      server_.ObjectCreated();
+    else
+      server_.ObjectGone();
+    return S_OK;
+  });
 }
 
 }  // namespace standin

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "com_boundary.h"
 #include "server.h"
 #include "variant_text.h"
 
@@ -19,12 +20,17 @@ DispatchObject::DispatchObject(Server& server, std::shared_ptr<Session> session,
                                std::initializer_list<Member> members)
     : server_(server), session_(std::move(session)),
       name_(std::wstring(kind) + L"#" + std::to_wstring(server.NextObjectNumber())), members_(members) {
-  server_.ObjectCreated();
   Journal(L"new " + name_);
+  // Counted last: a constructor that throws runs no destructor to count the object out again.
+  server_.ObjectCreated();
 }
 
 DispatchObject::~DispatchObject() {
-  Journal(L"release " + name_);
+  // Reached from Release, which COM calls; the object goes whether or not its line was written.
+  (void)AtComBoundary([&] {
+    Journal(L"release " + name_);
+    return S_OK;
+  });
   server_.ObjectGone();
 }
 
@@ -62,40 +68,44 @@ HRESULT DispatchObject::GetTypeInfo(UINT, LCID, ITypeInfo** info) {
 
 HRESULT DispatchObject::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) {
   if (!names || !ids || count == 0) return E_INVALIDARG;
-  HRESULT result = S_OK;
-  for (UINT i = 0; i < count; ++i) ids[i] = DISPID_UNKNOWN;
-  // Automation names are matched without regard to case. Only the member's own name is known;
-  // any further names would be its parameters', which no member here takes by name.
-  const auto found = std::find_if(members_.begin(), members_.end(), [&](Member member) {
-    return CompareStringOrdinal(names[0], -1, NameOf(member), -1, TRUE) == CSTR_EQUAL;
+  return AtComBoundary([&] {
+    HRESULT result = S_OK;
+    for (UINT i = 0; i < count; ++i) ids[i] = DISPID_UNKNOWN;
+    // Automation names are matched without regard to case. Only the member's own name is known;
+    // any further names would be its parameters', which no member here takes by name.
+    const auto found = std::find_if(members_.begin(), members_.end(), [&](Member member) {
+      return CompareStringOrdinal(names[0], -1, NameOf(member), -1, TRUE) == CSTR_EQUAL;
+    });
+    if (found == members_.end()) {
+      Journal(L"lookup " + name_ + L" " + names[0] + L" -> unknown");
+      return DISP_E_UNKNOWNNAME;
+    }
+    ids[0] = IdOf(*found);
+    if (count > 1) result = DISP_E_UNKNOWNNAME;
+    Journal(L"lookup " + name_ + L" " + names[0]);
+    return result;
   });
-  if (found == members_.end()) {
-    Journal(L"lookup " + name_ + L" " + names[0] + L" -> unknown");
-    return DISP_E_UNKNOWNNAME;
-  }
-  ids[0] = IdOf(*found);
-  if (count > 1) result = DISP_E_UNKNOWNNAME;
-  Journal(L"lookup " + name_ + L" " + names[0]);
-  return result;
 }
 
 HRESULT DispatchObject::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* parameters, VARIANT* result,
                                EXCEPINFO* exception, UINT*) {
-  const auto found = std::find_if(members_.begin(), members_.end(), [&](Member member) { return IdOf(member) == id; });
-  if (found == members_.end()) return DISP_E_MEMBERNOTFOUND;
-  static const DISPPARAMS kNoParameters{};
-  const DISPPARAMS& given = parameters ? *parameters : kNoParameters;
+  return AtComBoundary([&] {
+    const auto found = std::find_if(members_.begin(), members_.end(), [&](Member member) { return IdOf(member) == id; });
+    if (found == members_.end()) return DISP_E_MEMBERNOTFOUND;
+    static const DISPPARAMS kNoParameters{};
+    const DISPPARAMS& given = parameters ? *parameters : kNoParameters;
 
-  // The arguments as the caller wrote them: DISPPARAMS holds them last to first.
-  std::wstring arguments;
-  for (UINT i = given.cArgs; i-- > 0;)
-    arguments += (arguments.empty() ? L"" : L", ") + DescribeVariant(given.rgvarg[i]);
-  if (given.cNamedArgs) arguments += L"; named " + std::to_wstring(given.cNamedArgs);
-  Journal(L"call " + name_ + L" " + NameOf(*found) + L"(" + arguments + L") " + DescribeFlags(flags));
+    // The arguments as the caller wrote them: DISPPARAMS holds them last to first.
+    std::wstring arguments;
+    for (UINT i = given.cArgs; i-- > 0;)
+      arguments += (arguments.empty() ? L"" : L", ") + DescribeVariant(given.rgvarg[i]);
+    if (given.cNamedArgs) arguments += L"; named " + std::to_wstring(given.cNamedArgs);
+    Journal(L"call " + name_ + L" " + NameOf(*found) + L"(" + arguments + L") " + DescribeFlags(flags));
 
-  if (result) VariantInit(result);
-  if (const HRESULT entered = session_->Enter(*found, name_, exception); FAILED(entered)) return entered;
-  return Call(*found, given, result);
+    if (result) VariantInit(result);
+    if (const HRESULT entered = session_->Enter(*found, name_, exception); FAILED(entered)) return entered;
+    return Call(*found, given, result);
+  });
 }
 
 }  // namespace standin
