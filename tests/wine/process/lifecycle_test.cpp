@@ -64,14 +64,44 @@ TEST(Lifecycle, EveryWayOfEndingEndsTheProgramAndNeverCallsTheHost) {
   }
 }
 
+// One key's press or release alone, as real input to the foreground window.
+void SendKey(WORD virtualKey, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = virtualKey;
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  SendInput(1, &input, sizeof input);
+}
+
 TEST(Lifecycle, EscAndTabLeaveTheStatusWindowAlone) {
   RunningProgram program;
   program.StartCount(L"5");
   const HWND status = program.StatusWindow();
+  const HWND stop = support::ChildWithText(status, L"&Stop Varnoke");
   support::PressKey(status, VK_TAB);
   support::PressKey(status, VK_ESCAPE);
-  EXPECT_FALSE(program.Process().WaitForExit(1s)) << "Esc must not end the program";
-  EXPECT_EQ(support::FocusOfThread(status), support::ChildWithText(status, L"&Stop Varnoke"));
+  // Input is handled in order, and Space held down shows the button with the focus pushed without
+  // clicking it: once the stop button shows pushed, Tab and Esc have been handled, and they left the
+  // focus on it. (A mouse press would put the focus on the button itself.)
+  SendKey(VK_SPACE, false);
+  const auto pushed = [&] {
+    DWORD_PTR state = 0;
+    return SendMessageTimeoutW(stop, BM_GETSTATE, 0, 0, SMTO_BLOCK, 10000, &state) && (state & BST_PUSHED) != 0;
+  };
+  support::WaitUntil([&] { return pushed() || !program.Process().IsRunning(); });
+  const bool handled = pushed();
+  const bool running = program.Process().IsRunning();
+  const bool shown = IsWindowVisible(status);
+  const HWND focus = support::FocusOfThread(status);
+  // Let go of Space in any case, so that no key stays down for the tests after this one; it
+  // completes a press of the stop button, which ends the program.
+  SendKey(VK_SPACE, true);
+  ASSERT_TRUE(running) << "Esc must not end the program";
+  ASSERT_TRUE(handled) << "the stop button never showed pushed: the keys were not handled, or the focus left it";
+  EXPECT_TRUE(shown) << "Esc must not hide the status window";
+  EXPECT_EQ(focus, stop);
+  EXPECT_EQ(program.Process().WaitForExit(10s), 0u) << "the stop button pressed with Space ends the program";
 }
 
 TEST(Lifecycle, TheFirstSecondReplacesTheStartingOneByTheCountdown) {
