@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "host/save_active_document.h"
+#include "host_test.h"
 #include "support/journal_reading.h"
-#include "support/standin.h"
 
 namespace {
 
@@ -23,22 +23,18 @@ struct DeadlineRun {
   const char* name;
   std::string script;
   bool completes;
+  std::optional<host::SaveStep> failsAt = {};  // empty: not checked
 };
 
 void PrintTo(const DeadlineRun& run, std::ostream* out) { *out << run.name; }
 
-class DeadlineRuns : public ::testing::TestWithParam<DeadlineRun> {
+class DeadlineRuns : public HostTest, public ::testing::WithParamInterface<DeadlineRun> {
  protected:
-  static void SetUpTestSuite() { ASSERT_EQ(StandIn::Run(L"-RegServer"), 0u); }
-
   void SetUp() override {
     // A server already running, so that the measured save does not spend its time starting one.
     standIn_.Script("document part\n");
     host::SaveActiveDocument();
   }
-
-  host::ComApartment com_;
-  StandIn standIn_;
 };
 
 TEST_P(DeadlineRuns, EndAtTheSavesDeadlineAndReleaseEverything) {
@@ -59,6 +55,9 @@ TEST_P(DeadlineRuns, EndAtTheSavesDeadlineAndReleaseEverything) {
   if (!run.completes) {
     ASSERT_TRUE(failure) << "the save waited on a busy host for longer than its limit";
     EXPECT_EQ(static_cast<unsigned long>(failure->Code()), 0x80010001ul) << "the host's busy answer";
+    if (run.failsAt) {
+      EXPECT_EQ(failure->Step(), *run.failsAt);
+    }
     EXPECT_EQ(failure->Description(), L"SolidWorks was still busy after 1 s, the longest a save waits");
     EXPECT_GE(elapsed, 1000ms);
     EXPECT_LT(elapsed, 2000ms) << "a save ends soon after its deadline";
@@ -67,7 +66,7 @@ TEST_P(DeadlineRuns, EndAtTheSavesDeadlineAndReleaseEverything) {
     EXPECT_FALSE(failure) << (failure ? failure->what() : "");
     EXPECT_EQ(messages.size(), 1u);
   }
-  EXPECT_EQ(journal::Unreleased(journal), Lines{});
+  ExpectReleasedAndLookedUp(journal);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         // are busy for longer than it.
         DeadlineRun{"BusyAtThreeCallsForLongerThanTheLimitTogether",
                     "document part\nbusy ActiveDoc 9\nbusy GetType 9\nbusy Save 9\n", false},
+        DeadlineRun{"BusyForGoodAtSave", "document part\nbusy Save 1000000\n", false, host::SaveStep::Save},
         DeadlineRun{"BusyAtTwoCallsForLessThanTheLimitTogether", "document part\nbusy ActiveDoc 3\nbusy Save 3\n",
                     true},
         // Only busy answers count against the deadline: a host that answers slowly is waited for.
