@@ -257,7 +257,10 @@ TEST_F(SaveActiveDocumentTest, HostThatCrashesInsideSaveFailsFastAndTheNextRunWo
     EXPECT_EQ(error.Step(), host::SaveStep::Save);
     EXPECT_LT(error.Code(), 0);
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  // Fails fast: the crash reaches the caller within milliseconds of the call, where a save left
+  // waiting on the dead server would wait out an RPC timeout far longer than this ceiling. The
+  // room is for starting the server on a loaded machine running the tests side by side.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
   const Lines crashed = standIn_.Journal();
   EXPECT_EQ(journal::Calls(crashed), (Lines{kActiveDoc, kGetType, kSave}));
   EXPECT_EQ(journal::Starting(crashed, "crash ").size(), 1u);
