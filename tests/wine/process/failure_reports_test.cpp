@@ -2,13 +2,13 @@
 // could not show, while the user works in another program.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
 
 #include <windows.h>
 
+#include "support/another_program.h"
 #include "support/journal_reading.h"
 #include "support/message_boxes.h"
 #include "support/running_program.h"
@@ -19,30 +19,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::string kQuietPart = "document part\nmessagebox off\n";
-
-bool Says(const std::wstring& text, const std::wstring& words) { return text.find(words) != std::wstring::npos; }
-
-int Saves(const journal::Lines& lines) {
-  const auto calls = journal::Calls(lines);
-  return static_cast<int>(std::count(calls.begin(), calls.end(), "Save() method"));
-}
-
-// A window of the test's own, in the foreground, standing for SolidWorks, where the user works.
-class AnotherProgramInFront {
- public:
-  AnotherProgramInFront()
-      : window_(CreateWindowExW(0, L"Static", L"Another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 200, 300, 200,
-                                nullptr, nullptr, nullptr, nullptr)) {
-    SetForegroundWindow(window_);
-  }
-  ~AnotherProgramInFront() { DestroyWindow(window_); }
-  AnotherProgramInFront(const AnotherProgramInFront&) = delete;
-  AnotherProgramInFront& operator=(const AnotherProgramInFront&) = delete;
-
- private:
-  HWND window_;
-};
+using support::Says;
 
 class FailureReports : public testing::Test {
  protected:
@@ -59,7 +36,7 @@ class FailureReports : public testing::Test {
 TEST_F(FailureReports, AFailedSaveIsToldOverTheStatusWindowAndOnTopOfOtherPrograms) {
   standIn.Script(kQuietPart + "fail Save 0x80004005 The file is read-only\n");
   CountToTheMinuteBeforeTheSave();
-  AnotherProgramInFront other;
+  support::AnotherProgramInFront other;
   program.TickMinuteWithoutWaiting();
   const auto standing = support::ReadOpenMessageBox(program.Process().Id(), 15s);
   ASSERT_TRUE(standing);
@@ -84,7 +61,7 @@ TEST_F(FailureReports, ASaveWhoseMessageAloneFailedIsToldAsSaved) {
   EXPECT_TRUE(support::NamesATimeBetween(box->text, before, after)) << box->text;
   EXPECT_FALSE(Says(box->text, L"not saved")) << box->text;
   EXPECT_FALSE(Says(box->text, L"tries again")) << box->text;
-  EXPECT_EQ(Saves(standIn.JournalWhenAllReleased()), 1);
+  EXPECT_EQ(journal::SaveCalls(standIn.JournalWhenAllReleased()), 1);
   EXPECT_TRUE(program.Process().IsRunning());
 }
 

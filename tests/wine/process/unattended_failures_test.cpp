@@ -25,7 +25,7 @@ constexpr int kInterval = 5;
 constexpr int kDay = 24 * 60;  // minutes
 constexpr int kWeek = 7 * kDay;
 
-bool Says(const std::wstring& text, const std::wstring& words) { return text.find(words) != std::wstring::npos; }
+using support::Says;
 
 TEST(UnattendedFailures, AWeekOfFailedSavesKeepsOneReportOpenAndTellsThemAll) {
   StandIn standIn;

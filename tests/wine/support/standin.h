@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+// A script for a host that saves a part and shows no box of its own for its message ("messagebox
+// off"): whatever box a test finds is the program's.
+inline const std::string kQuietPart = "document part\nmessagebox off\n";
+
 // The stand-in host as a test drives it: its script and journal are the files beside the
 // executables (standin-host.script, standin-host.journal), which every stand-in process uses
 // whoever started it.
