@@ -80,15 +80,18 @@ TEST_F(FailureReports, ASaveAgainstABusyHostEndsWithinItsDeadline) {
   const auto took = std::chrono::steady_clock::now() - tick;
   std::printf("From the tick to the report: %lld ms\n",
               static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
-  EXPECT_GE(took, 10s) << "the save gave up before its deadline";
-  EXPECT_LT(took, 15s) << "the save waited on the busy host beyond its deadline";
+  EXPECT_GE(took, 10s) << "the save gave up before its limit";
+  // About 10.5 s here; the bound leaves room for a loaded machine. The exact check is the number of
+  // tries: a busy answer at most every 100 ms of the 10 s, and the first answer of each call.
+  EXPECT_LT(took, 30s) << "the save waited on the busy host far beyond its limit";
   const auto box = support::AnswerMessageBox(program.Process().Id());
   ASSERT_TRUE(box);
   EXPECT_TRUE(Says(box->text, L"Your document was not saved at ")) << box->text;
   EXPECT_TRUE(Says(box->text, L"SolidWorks was still busy after 10 s")) << box->text;
   EXPECT_TRUE(program.Process().IsRunning());
-  EXPECT_EQ(journal::Starting(journal::Calls(standIn.JournalWhenAllReleased()), "SendMsgToUser("),
-            journal::Lines{});
+  const journal::Lines journal = standIn.JournalWhenAllReleased();
+  EXPECT_LE(journal::Starting(journal, "busy ").size(), 100u + 5u) << "the save tried again beyond its limit";
+  EXPECT_EQ(journal::Starting(journal::Calls(journal), "SendMsgToUser("), journal::Lines{});
 }
 
 }  // namespace
