@@ -41,3 +41,22 @@ class StandInUnregistered {
   StandInUnregistered(const StandInUnregistered&) = delete;
   StandInUnregistered& operator=(const StandInUnregistered&) = delete;
 };
+
+// One call of the stand-in held until the test lets it go, as a host that works on a long save, or
+// shows a message of its own, holds its caller. The script line ScriptLine("Save") makes every Save
+// wait for this object's event; the journal notes "hold ..." as the call starts waiting.
+class StandInHold {
+ public:
+  StandInHold();
+  // Lets any held call go on, so that no server is left waiting after the test.
+  ~StandInHold();
+  StandInHold(const StandInHold&) = delete;
+  StandInHold& operator=(const StandInHold&) = delete;
+
+  std::string ScriptLine(const std::string& member) const;
+  void LetGo() const;
+
+ private:
+  std::wstring name_;
+  void* event_;
+};
