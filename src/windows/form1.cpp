@@ -39,7 +39,8 @@ Form1::Form1()
     : forms::Form({.caption = L"SolidWorks - Varnoke...",
                    .clientWidth = 2955,
                    .clientHeight = 3885,
-                   .backColor = Color::System(COLOR_ACTIVEBORDER)}) {}
+                   .backColor = Color::System(COLOR_ACTIVEBORDER)}),
+      failedSaves_(LocalNow) {}
 
 Form1& Form1::Default() { return Instance().Touch(); }
 
@@ -123,7 +124,7 @@ void Form1::Timer1_Timer() {
 void Form1::Timer2_Timer() {
   const double interval = IntervalMinutes();
   std::optional<host::SaveError> failedSave;
-  std::wstring failedAt;
+  SYSTEMTIME failedAt{};
   if (schedule::SaveIsDue(interval, times)) {
     // A failed save counts as this interval's attempt: the next one comes an interval later, and
     // the program goes on instead of ending over a host that was busy, gone or not installed.
@@ -132,7 +133,7 @@ void Form1::Timer2_Timer() {
     } catch (const host::SaveError& failure) {
       failedSave = failure;
       // Taken now: the report may wait a long time to be read, and must stay true.
-      failedAt = LocalTimeOfDay();
+      failedAt = LocalNow();
     }
     times = 0;
   }
@@ -141,8 +142,8 @@ void Form1::Timer2_Timer() {
   if (failedSave) ReportFailedSave(*failedSave, failedAt);
 }
 
-void Form1::ReportFailedSave(const host::SaveError& failure, const std::wstring& time) {
-  failedSaves_.Report(failure, time, [](const std::wstring& text) {
+void Form1::ReportFailedSave(const host::SaveError& failure, const SYSTEMTIME& failedAt) {
+  failedSaves_.Report(failure, failedAt, [](const std::wstring& text) {
     // Owned by the status window, loaded while the count runs. Top-most, so that a user working in
     // SolidWorks sees it, but not brought to the foreground: it must not take the keyboard from them.
     (void)forms::MessageBox(Form2::Default(), text, MB_OK | MB_ICONWARNING | MB_TOPMOST, kMessageTitle, L"",

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 #include <cstdint>
 #include <string>
 
@@ -44,7 +46,7 @@ class Form1 final : public forms::Form {
   void Timer2_Timer();
 
   void RejectInterval(const wchar_t* prompt);
-  void ReportFailedSave(const host::SaveError& failure, const std::wstring& time);
+  void ReportFailedSave(const host::SaveError& failure, const SYSTEMTIME& failedAt);
   void StartTheCount();
   double IntervalMinutes();
 

@@ -112,6 +112,7 @@ TEST(UnattendedFailures, AWeekOfFailedSavesKeepsOneReportOpenAndTellsThemAll) {
   const auto rest = support::AnswerMessageBox(process);
   ASSERT_TRUE(rest) << "the failures while the first report was open were not told";
   EXPECT_EQ(rest->title, L"Kestrova");
+  EXPECT_TRUE(Says(rest->text, L"While the previous report was open, from ")) << "when they began: " << rest->text;
   EXPECT_TRUE(Says(rest->text, L"2015 more saves failed.")) << rest->text;
   EXPECT_TRUE(Says(rest->text, L"Your document was not saved at ")) << rest->text;
   EXPECT_TRUE(support::NamesATimeBetween(rest->text, lastBefore, lastAfter)) << "the last one's time: " << rest->text;
