@@ -6,6 +6,7 @@
 #include <string>
 
 #include "forms/default_instance.h"
+#include "forms/lifecycle.h"
 #include "forms/message_box.h"
 #include "forms/runtime_error.h"
 #include "host/save_active_document.h"
@@ -15,6 +16,7 @@
 #include "schedule/minute_counter.h"
 #include "windows/form2.h"
 #include "windows/maker.h"
+#include "windows/scoped_flag.h"
 #include "windows/time_of_day.h"
 
 namespace {
@@ -122,6 +124,11 @@ void Form1::Timer1_Timer() {
 }
 
 void Form1::Timer2_Timer() {
+  // COM delivers messages to this thread while a call waits on SolidWorks, and a save can wait for
+  // minutes (a large assembly, or SolidWorks' own message left open). A tick handled then is taken
+  // as one the system never delivered: no second save starts inside the first, and the count is
+  // left to the running save, which moves it on when it returns.
+  if (saveRunning_) return;
   const double interval = IntervalMinutes();
   std::optional<host::SaveError> failedSave;
   SYSTEMTIME failedAt{};
@@ -129,6 +136,7 @@ void Form1::Timer2_Timer() {
     // A failed save counts as this interval's attempt: the next one comes an interval later, and
     // the program goes on instead of ending over a host that was busy, gone or not installed.
     try {
+      const ScopedFlag running(saveRunning_);
       SaveActiveDocument();
     } catch (const host::SaveError& failure) {
       failedSave = failure;
@@ -144,6 +152,9 @@ void Form1::Timer2_Timer() {
 
 void Form1::ReportFailedSave(const host::SaveError& failure, const SYSTEMTIME& failedAt) {
   failedSaves_.Report(failure, failedAt, [](const std::wstring& text) {
+    // What the user did while the save waited on SolidWorks is handled first. A Stop given then
+    // ends the program here; behind the report it would reach a disabled status window and be lost.
+    forms::HandleQueuedInput();
     // Owned by the status window, loaded while the count runs. Top-most, so that a user working in
     // SolidWorks sees it, but not brought to the foreground: it must not take the keyboard from them.
     (void)forms::MessageBox(Form2::Default(), text, MB_OK | MB_ICONWARNING | MB_TOPMOST, kMessageTitle, L"",

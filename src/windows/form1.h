@@ -50,6 +50,8 @@ class Form1 final : public forms::Form {
   void StartTheCount();
   double IntervalMinutes();
 
+  // Whether a save is running: waiting on SolidWorks, which may take minutes.
+  bool saveRunning_ = false;
   // Whether a report of a failed save is open, and what failed while it was.
   FailedSaveReports failedSaves_;
 };
