@@ -156,7 +156,8 @@ void Form1::ReportFailedSave(const host::SaveError& failure, const SYSTEMTIME& f
     // ends the program here; behind the report it would reach a disabled status window and be lost.
     forms::HandleQueuedInput();
     // Owned by the status window, loaded while the count runs. Top-most, so that a user working in
-    // SolidWorks sees it, but not brought to the foreground: it must not take the keyboard from them.
+    // SolidWorks sees it; not brought to the foreground by us, and where the system lets it take the
+    // keyboard from SolidWorks all the same, SolidWorks gets it back when the box closes.
     (void)forms::MessageBox(Form2::Default(), text, MB_OK | MB_ICONWARNING | MB_TOPMOST, kMessageTitle, L"",
                             kHelpContext);
   });

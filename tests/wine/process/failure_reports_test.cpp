@@ -10,7 +10,9 @@
 
 #include "support/another_program.h"
 #include "support/journal_reading.h"
+#include "support/input.h"
 #include "support/message_boxes.h"
+#include "support/pump.h"
 #include "support/running_program.h"
 #include "support/standin.h"
 #include "support/time_of_day.h"
@@ -44,6 +46,31 @@ TEST_F(FailureReports, AFailedSaveIsToldOverTheStatusWindowAndOnTopOfOtherProgra
   EXPECT_TRUE(standing->ownerDisabled);
   EXPECT_TRUE(standing->topMost);
   ASSERT_TRUE(support::AnswerMessageBox(program.Process().Id()));
+}
+
+// The user types in another program when a save fails. The report comes up on top and takes the
+// keyboard, and the user's next Enter, meant for that program, closes it unread; the keys after it
+// go to that program again, never to the status window's stop button.
+TEST_F(FailureReports, KeysTypedForAnotherProgramGoBackToItAndNeverStopTheProgram) {
+  standIn.Script(kQuietPart + "fail Save 0x80004005 The file is read-only\n");
+  CountToTheMinuteBeforeTheSave();
+  const support::AnotherProgramInFront editor;
+  program.TickMinuteWithoutWaiting();
+  HWND report = nullptr;
+  ASSERT_TRUE(support::PumpUntil([&] {
+    const auto boxes = support::OpenMessageBoxes(program.Process().Id());
+    return !boxes.empty() && GetForegroundWindow() == (report = boxes.front());
+  }, 15s)) << "the report did not take the keyboard, as it does under Wine";
+
+  support::PressKeyWhereTheKeyboardIs(VK_RETURN);
+  ASSERT_TRUE(support::PumpUntil([&] { return !IsWindow(report); })) << "the Enter did not close the report";
+  EXPECT_TRUE(support::PumpUntil([&] { return GetForegroundWindow() == editor.Window(); }))
+      << "the other program did not get the keyboard back";
+  support::PressKeyWhereTheKeyboardIs(VK_RETURN);
+  support::PressKeyWhereTheKeyboardIs(VK_RETURN);
+  EXPECT_TRUE(support::PumpUntil([&] { return editor.Typed() == L"\r\n\r\n"; }))
+      << "the keys did not reach the other program";
+  EXPECT_TRUE(program.Process().IsRunning()) << "keys meant for another program stopped the program";
 }
 
 TEST_F(FailureReports, ASaveWhoseMessageAloneFailedIsToldAsSaved) {

@@ -44,6 +44,11 @@ void PressKey(HWND window, WORD virtualKey, bool shift, bool control, bool alt) 
   }
 }
 
+void PressKeyWhereTheKeyboardIs(WORD virtualKey) {
+  INPUT keys[] = {Key(virtualKey, false), Key(virtualKey, true)};
+  SendInput(2, keys, sizeof(INPUT));
+}
+
 void TypeCharacters(HWND window, const std::wstring& text) {
   for (wchar_t c : text) {
     const SHORT scan = VkKeyScanW(c);
