@@ -96,7 +96,11 @@ use_wine_prefix() {
     "$WINE64" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >>"$log" 2>&1 </dev/null
     # The prefix registers Wine's own fonts (MS Sans Serif, Marlett, ...) in its Fonts folder, but
     # this Wine build does not load them from its data folder: put them where they are registered.
-    cp -n /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/"
+    # Only the missing ones: what `cp -n` answers for a file that exists changed with coreutils 9.2.
+    local font
+    for font in /usr/share/wine/fonts/*; do
+      [ -e "$prefix/drive_c/windows/Fonts/${font##*/}" ] || cp "$font" "$prefix/drive_c/windows/Fonts/"
+    done
     # The server runs persistent (-p) and would never end by itself: stop it, which also writes
     # the registry to disk, and wait for it to be gone.
     "$WINESERVER" -k >>"$log" 2>&1 </dev/null || true
