@@ -76,15 +76,35 @@ stop_xvfb() {
   VARNOKE_XVFB_PID=
 }
 
-# Exports the environment of a Wine prefix under build/ and boots it once. The wineserver is started
-# first with its output sent to a log: Wine's background services inherit the output of the command
-# that starts them, and a pipe they hold open would never see end-of-file.
-# A third argument "managed" leaves the windows to the desktop's own window manager.
-use_wine_prefix() {
-  local prefix=$1 log=$2 managed=${3:-}
+# Exports the environment of a Wine prefix under build/ and starts its wineserver, persistent and
+# with its output sent to a log: Wine's background services inherit the output of the command that
+# starts them, and a pipe they hold open would never see end-of-file. Only a server started here is
+# ended by stop_wine: one that runs already serves another script's programs, Varnoke perhaps, and
+# ending it would end them. Then this starts nothing, says so in one line, beginning with the
+# third argument (who probably uses the prefix), and returns 2.
+claim_wine_prefix() {
+  local prefix=$1 log=$2 who=${3:-"Another script uses the Wine prefix $1."} status=0
   export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   mkdir -p "$(dirname "$log")" "$prefix"
-  "$WINESERVER" -p >>"$log" 2>&1 </dev/null
+  "$WINESERVER" -p >>"$log" 2>&1 </dev/null || status=$?
+  case $status in
+    0) VARNOKE_OWN_WINESERVER=$prefix ;;
+    # wineserver's own answer when another server holds the prefix's lock. A script that was
+    # killed leaves its server running, so the line says how to end one that serves nothing.
+    2) say "$who If nothing runs there any more, end its Wine: WINEPREFIX=$prefix $WINESERVER -k"
+       return 2 ;;
+    *) say "The Wine server of $prefix did not start (exit code $status); see $log."
+       return 1 ;;
+  esac
+}
+
+# Boots the prefix once and starts its services and desktop, claiming it first unless this script
+# has already. A third argument "managed" leaves the windows to the desktop's own window manager.
+use_wine_prefix() {
+  local prefix=$1 log=$2 managed=${3:-}
+  if [ "${VARNOKE_OWN_WINESERVER:-}" != "$prefix" ]; then
+    claim_wine_prefix "$prefix" "$log" || return
+  fi
   if [ ! -f "$prefix/.varnoke-ready" ]; then
     say "Preparing the Wine prefix $prefix (once)"
     "$WINE64" wineboot -i >>"$log" 2>&1 </dev/null
@@ -102,10 +122,9 @@ use_wine_prefix() {
       [ -e "$prefix/drive_c/windows/Fonts/${font##*/}" ] || cp "$font" "$prefix/drive_c/windows/Fonts/"
     done
     # The server runs persistent (-p) and would never end by itself: stop it, which also writes
-    # the registry to disk, and wait for it to be gone.
-    "$WINESERVER" -k >>"$log" 2>&1 </dev/null || true
-    "$WINESERVER" -w
-    "$WINESERVER" -p >>"$log" 2>&1 </dev/null
+    # the registry to disk, and wait for it to be gone before this script starts it again.
+    stop_wine
+    claim_wine_prefix "$prefix" "$log" || return
     touch "$prefix/.varnoke-ready"
   fi
   # Start the services and the desktop now, with their output in the log, before any program of
@@ -113,8 +132,14 @@ use_wine_prefix() {
   "$WINE64" wineboot >>"$log" 2>&1 </dev/null
 }
 
+# Ends the prefix's wineserver, and every Wine program in the prefix with it, if this script
+# started it; waits until it is gone, so that nothing of it outlives the script.
 stop_wine() {
-  [ -n "${WINEPREFIX:-}" ] && "$WINESERVER" -k >/dev/null 2>&1
+  local prefix=${VARNOKE_OWN_WINESERVER:-}
+  VARNOKE_OWN_WINESERVER=
+  [ -n "$prefix" ] || return 0
+  WINEPREFIX=$prefix "$WINESERVER" -k >/dev/null 2>&1 </dev/null || true
+  WINEPREFIX=$prefix "$WINESERVER" -w >/dev/null 2>&1 </dev/null || true
   return 0
 }
 
