@@ -143,6 +143,27 @@ stop_wine() {
   return 0
 }
 
+# Registers the stand-in host in the prefix. It says nothing itself: exit code 1 is its own "not
+# registered", any other code is Wine's (the program did not run). Says which, with what the
+# attempt added to the log, and fails.
+register_standin() {
+  local standin=$1 log=$2 status=0 size
+  size=$(stat -c %s "$log" 2>/dev/null || echo 0)
+  "$WINE64" "$standin" -RegServer </dev/null >>"$log" 2>&1 || status=$?
+  [ "$status" -eq 0 ] && return 0
+  if [ "$status" -eq 1 ]; then
+    say "Registering the stand-in host in $WINEPREFIX failed (exit code 1): SldWorks.Application" \
+      "names another program there, or the registry refused the keys."
+  else
+    say "Registering the stand-in host in $WINEPREFIX failed: Wine could not run $standin (exit code $status)."
+  fi
+  if [ "$(stat -c %s "$log" 2>/dev/null || echo 0)" -gt "$size" ]; then
+    say "What it wrote to $log:"
+    tail -c +"$((size + 1))" "$log" | tail -n 20 | sed 's/^/  /' >&2
+  fi
+  return 1
+}
+
 # Converts a Unix path to the path the Windows side sees (drive Z: maps /).
 windows_path() {
   printf 'Z:%s' "$(printf '%s' "$1" | tr '/' '\\')"
