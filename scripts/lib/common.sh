@@ -36,15 +36,26 @@ ensure_build_tools() {
 }
 
 # Configures and builds a preset. Each step's progress is kept out of sight but shown when the
-# step fails; what the steps say on stderr (CMake's warnings) is always shown.
+# step fails; what the steps say on stderr (CMake's warnings) is always shown. A build with work to
+# do says so first: the first one takes minutes.
 build_preset() {
-  local preset=$1 output
+  local preset=$1 output steps first=
   output=$(mktemp)
+  # CMakePresets.json builds each preset in build/<preset>.
+  if [ ! -f "$VARNOKE_ROOT/build/$preset/CMakeCache.txt" ]; then
+    first=yes
+    say "Building the $preset preset for the first time: this takes a few minutes."
+  fi
   if ! (cd "$VARNOKE_ROOT" && cmake --preset "$preset") >"$output"; then
     cat "$output" >&2
     rm -f "$output"
     say "Configuring the $preset preset failed."
     return 1
+  fi
+  if [ -z "$first" ]; then
+    # Ninja's dry run lists the steps still to do, one "[i/n] ..." line each.
+    steps=$( (cd "$VARNOKE_ROOT" && cmake --build --preset "$preset" -- -n) 2>/dev/null | grep -c '^\[' || true)
+    [ "${steps:-0}" -gt 0 ] && say "Building the $preset preset: $steps steps to do."
   fi
   if ! (cd "$VARNOKE_ROOT" && cmake --build --preset "$preset" -j "$(nproc)") >"$output"; then
     cat "$output" >&2
