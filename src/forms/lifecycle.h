@@ -7,6 +7,12 @@ namespace forms {
 // Runs the window thread's message loop until no form is loaded any more; returns the exit code.
 int RunMessageLoop();
 
+// Handles the keyboard and mouse input that waits in the window thread's queue, as the message loop
+// would, and returns once none is left; other messages stay queued. For a handler that has kept the
+// thread busy (waiting on another program) and is about to open a modal box: input queued for a
+// window that the box disables would otherwise be dropped.
+void HandleQueuedInput();
+
 // Ends the process at once: no further handler runs.
 [[noreturn]] void End();
 

@@ -34,6 +34,32 @@ class TopMostDialogs {
   HHOOK hook_;
 };
 
+bool BelongsToThisProcess(HWND window) {
+  DWORD process = 0;
+  return window && GetWindowThreadProcessId(window, &process) && process == GetCurrentProcessId();
+}
+
+// The window of another program that has the keyboard as a box opens, given the keyboard back when
+// the box has closed. A box that opens while the user types elsewhere may take the keyboard from
+// them (Wine lets it, Windows at times); when it closes, the system activates its owner, with the
+// owner's focused control, and the next keys meant for the other program would go there instead.
+class ForegroundGivenBack {
+ public:
+  ForegroundGivenBack() {
+    const HWND foreground = GetForegroundWindow();
+    if (foreground && !BelongsToThisProcess(foreground)) window_ = foreground;
+  }
+  ~ForegroundGivenBack() {
+    // Only from a window of ours: if the user has gone on to a third program, they stay there.
+    if (window_ && IsWindow(window_) && BelongsToThisProcess(GetForegroundWindow())) SetForegroundWindow(window_);
+  }
+  ForegroundGivenBack(const ForegroundGivenBack&) = delete;
+  ForegroundGivenBack& operator=(const ForegroundGivenBack&) = delete;
+
+ private:
+  HWND window_ = nullptr;
+};
+
 }  // namespace
 
 std::int32_t MessageBox(const Form& owner, const std::wstring& prompt, std::int32_t buttons, const std::wstring& title,
@@ -48,6 +74,7 @@ std::int32_t MessageBox(const Form& owner, const std::wstring& prompt, std::int3
   params.dwContextHelpId = static_cast<DWORD_PTR>(helpContext);
   // A box opened from this box's own message loop is placed top-most too, or it would lie below it.
   const TopMostDialogs topMost((params.dwStyle & MB_TOPMOST) != 0);
+  const ForegroundGivenBack foreground;
   return MessageBoxIndirectW(&params);
 }
 

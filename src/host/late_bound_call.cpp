@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/unique_bstr.h"
@@ -22,15 +23,23 @@ class ExceptionInfo {
     Clear();
     return &info_;
   }
-  // The result the object meant, and its own description of it (empty when it gave none).
-  HRESULT Code(HRESULT invokeResult) const { return info_.scode != 0 ? info_.scode : invokeResult; }
+  // The result the object meant, and its own description of it (empty when it gave none). An
+  // object may leave both to be filled in on demand: that is done, once, before either is read.
+  HRESULT Code(HRESULT invokeResult) {
+    FillIn();
+    return info_.scode != 0 ? info_.scode : invokeResult;
+  }
   std::wstring Description() {
-    if (info_.pfnDeferredFillIn) info_.pfnDeferredFillIn(&info_);
+    FillIn();
     return info_.bstrDescription ? std::wstring(info_.bstrDescription, SysStringLen(info_.bstrDescription))
                                  : std::wstring();
   }
 
  private:
+  void FillIn() {
+    if (const auto fillIn = std::exchange(info_.pfnDeferredFillIn, nullptr)) fillIn(&info_);
+  }
+
   void Clear() {
     SysFreeString(info_.bstrSource);
     SysFreeString(info_.bstrDescription);
@@ -46,23 +55,23 @@ std::wstring DurationText(std::chrono::milliseconds duration) {
   return std::to_wstring(duration.count()) + L" ms";
 }
 
-std::wstring BusyDescription(const BusyDeadline& deadline) {
-  return L"SolidWorks was still busy after " + DurationText(deadline.Retry().limit) + L", the longest a save waits";
+std::wstring BusyDescription(const BusyBudget& budget) {
+  return L"SolidWorks was still busy after " + DurationText(budget.Retry().limit) + L", the longest a save waits";
 }
 
-[[noreturn]] void ThrowFailure(SaveStep step, HRESULT result, const BusyDeadline& deadline) {
-  throw SaveError(step, result, IsBusyAnswer(result) ? BusyDescription(deadline) : wintext::SystemErrorText(result));
+[[noreturn]] void ThrowFailure(SaveStep step, HRESULT result, const BusyBudget& budget) {
+  throw SaveError(step, result, IsBusyAnswer(result) ? BusyDescription(budget) : wintext::SystemErrorText(result));
 }
 
 [[noreturn]] void ThrowLookupFailure(SaveStep step, HRESULT result, std::wstring_view member,
-                                     const BusyDeadline& deadline) {
+                                     const BusyBudget& budget) {
   if (result == DISP_E_UNKNOWNNAME) throw SaveError(step, result, L"no member named " + std::wstring(member));
-  ThrowFailure(step, result, deadline);
+  ThrowFailure(step, result, budget);
 }
 
 // One call by name: the lookup and the invocation, made again together while the object is busy.
 void Invoke(IDispatch& object, std::wstring_view member, WORD flags, std::span<const VARIANT> arguments,
-            VARIANT* result, SaveStep step, const BusyDeadline& deadline) {
+            VARIANT* result, SaveStep step, BusyBudget& budget) {
   const std::wstring name(member);
   // DISPPARAMS takes the arguments last to first.
   std::vector<VARIANT> reversed(arguments.rbegin(), arguments.rend());
@@ -70,7 +79,7 @@ void Invoke(IDispatch& object, std::wstring_view member, WORD flags, std::span<c
   ExceptionInfo exception;
   bool lookupFailed = false;
 
-  const HRESULT outcome = RetryWhileBusy(deadline, [&] {
+  const HRESULT outcome = RetryWhileBusy(budget, [&] {
     LPOLESTR names[] = {const_cast<LPOLESTR>(name.c_str())};
     DISPID id = DISPID_UNKNOWN;
     const HRESULT looked = object.GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
@@ -83,40 +92,40 @@ void Invoke(IDispatch& object, std::wstring_view member, WORD flags, std::span<c
   });
 
   if (SUCCEEDED(outcome)) return;
-  if (lookupFailed) ThrowLookupFailure(step, outcome, member, deadline);
+  if (lookupFailed) ThrowLookupFailure(step, outcome, member, budget);
   if (outcome == DISP_E_EXCEPTION) {
     const HRESULT code = exception.Code(outcome);
     std::wstring description = exception.Description();
     throw SaveError(step, code, description.empty() ? wintext::SystemErrorText(code) : std::move(description));
   }
-  ThrowFailure(step, outcome, deadline);
+  ThrowFailure(step, outcome, budget);
 }
 
 }  // namespace
 
-Microsoft::WRL::ComPtr<IDispatch> CreateObject(std::wstring_view progId, const BusyDeadline& deadline) {
+Microsoft::WRL::ComPtr<IDispatch> CreateObject(std::wstring_view progId, BusyBudget& budget) {
   CLSID classId{};
   const HRESULT found = CLSIDFromProgID(std::wstring(progId).c_str(), &classId);
-  if (FAILED(found)) ThrowFailure(SaveStep::Create, found, deadline);
+  if (FAILED(found)) ThrowFailure(SaveStep::Create, found, budget);
   Microsoft::WRL::ComPtr<IDispatch> object;
-  const HRESULT created = RetryWhileBusy(deadline, [&] {
+  const HRESULT created = RetryWhileBusy(budget, [&] {
     return CoCreateInstance(classId, nullptr, CLSCTX_LOCAL_SERVER | CLSCTX_INPROC_SERVER, IID_IDispatch,
                             reinterpret_cast<void**>(object.ReleaseAndGetAddressOf()));
   });
-  if (FAILED(created)) ThrowFailure(SaveStep::Create, created, deadline);
+  if (FAILED(created)) ThrowFailure(SaveStep::Create, created, budget);
   return object;
 }
 
-UniqueVariant CallForValue(IDispatch& object, std::wstring_view member, SaveStep step, const BusyDeadline& deadline) {
+UniqueVariant CallForValue(IDispatch& object, std::wstring_view member, SaveStep step, BusyBudget& budget) {
   UniqueVariant value;
-  Invoke(object, member, DISPATCH_METHOD | DISPATCH_PROPERTYGET, {}, value.Put(), step, deadline);
+  Invoke(object, member, DISPATCH_METHOD | DISPATCH_PROPERTYGET, {}, value.Put(), step, budget);
   return value;
 }
 
 void CallWithoutValue(IDispatch& object, std::wstring_view member, std::span<const VARIANT> arguments,
-                      SaveStep step, const BusyDeadline& deadline) {
+                      SaveStep step, BusyBudget& budget) {
   UniqueVariant unread;
-  Invoke(object, member, DISPATCH_METHOD, arguments, unread.Put(), step, deadline);
+  Invoke(object, member, DISPATCH_METHOD, arguments, unread.Put(), step, budget);
 }
 
 }  // namespace host

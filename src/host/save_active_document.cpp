@@ -17,8 +17,8 @@ namespace {
 using Microsoft::WRL::ComPtr;
 
 // The value of ActiveDoc as an object reference, null when SolidWorks has no active document.
-ComPtr<IDispatch> ActiveDocumentOf(IDispatch& application, const BusyDeadline& deadline) {
-  UniqueVariant value = CallForValue(application, L"ActiveDoc", SaveStep::ActiveDoc, deadline);
+ComPtr<IDispatch> ActiveDocumentOf(IDispatch& application, BusyBudget& budget) {
+  UniqueVariant value = CallForValue(application, L"ActiveDoc", SaveStep::ActiveDoc, budget);
   VARIANT& held = value.Get();
   if (held.vt == VT_EMPTY || held.vt == VT_NULL) return nullptr;
   if (held.vt == VT_DISPATCH) return held.pdispVal;
@@ -31,42 +31,42 @@ ComPtr<IDispatch> ActiveDocumentOf(IDispatch& application, const BusyDeadline& d
 }
 
 // GetType is asked anew for every comparison: its answer is never reused.
-bool DocumentIsOfKind(IDispatch& document, short kind, const BusyDeadline& deadline) {
-  return KindEquals(CallForValue(document, L"GetType", SaveStep::GetType, deadline).Get(), kind);
+bool DocumentIsOfKind(IDispatch& document, short kind, BusyBudget& budget) {
+  return KindEquals(CallForValue(document, L"GetType", SaveStep::GetType, budget).Get(), kind);
 }
 
-std::optional<const wchar_t*> SaveMessageFor(IDispatch& document, const BusyDeadline& deadline) {
-  if (DocumentIsOfKind(document, 1, deadline)) return L"Kestrova has just Varnoked your Part...";
-  if (DocumentIsOfKind(document, 2, deadline)) return L"Kestrova has just Varnoked your Assembly...";
-  if (DocumentIsOfKind(document, 3, deadline)) return L"Kestrova has just Varnoked your Drawing...";
+std::optional<const wchar_t*> SaveMessageFor(IDispatch& document, BusyBudget& budget) {
+  if (DocumentIsOfKind(document, 1, budget)) return L"Kestrova has just Varnoked your Part...";
+  if (DocumentIsOfKind(document, 2, budget)) return L"Kestrova has just Varnoked your Assembly...";
+  if (DocumentIsOfKind(document, 3, budget)) return L"Kestrova has just Varnoked your Drawing...";
   return std::nullopt;
 }
 
-void SendMsgToUser(IDispatch& application, const wchar_t* text, const BusyDeadline& deadline) {
+void SendMsgToUser(IDispatch& application, const wchar_t* text, BusyBudget& budget) {
   // One text passed by value; the VARIANT owns the string from here on.
   UniqueVariant message;
   message.Get().vt = VT_BSTR;
   message.Get().bstrVal = UniqueBstr(text).Release();
-  CallWithoutValue(application, L"SendMsgToUser", {&message.Get(), 1}, SaveStep::SendMsgToUser, deadline);
+  CallWithoutValue(application, L"SendMsgToUser", {&message.Get(), 1}, SaveStep::SendMsgToUser, budget);
 }
 
 }  // namespace
 
 void SaveActiveDocument(const BusyRetry& busy) {
-  // One deadline for the whole save, taken before the creation, which may start SolidWorks.
-  const BusyDeadline deadline(busy);
+  // One budget of busy waits for the whole save, its creation included.
+  BusyBudget budget(busy);
   // Declared application first, so the document is released before it on every path, a throw included.
-  const ComPtr<IDispatch> application = CreateObject(L"SldWorks.Application", deadline);
-  const ComPtr<IDispatch> document = ActiveDocumentOf(*application.Get(), deadline);
+  const ComPtr<IDispatch> application = CreateObject(L"SldWorks.Application", budget);
+  const ComPtr<IDispatch> document = ActiveDocumentOf(*application.Get(), budget);
   if (!document) {
-    SendMsgToUser(*application.Get(), L"No active document! No File saved!", deadline);
+    SendMsgToUser(*application.Get(), L"No active document! No File saved!", budget);
     return;
   }
-  const std::optional<const wchar_t*> message = SaveMessageFor(*document.Get(), deadline);
+  const std::optional<const wchar_t*> message = SaveMessageFor(*document.Get(), budget);
   if (!message) return;  // a kind that is neither saved nor reported
-  CallWithoutValue(*document.Get(), L"Save", {}, SaveStep::Save, deadline);
+  CallWithoutValue(*document.Get(), L"Save", {}, SaveStep::Save, budget);
   try {
-    SendMsgToUser(*application.Get(), *message, deadline);
+    SendMsgToUser(*application.Get(), *message, budget);
   } catch (const SaveError& failure) {
     // The document is saved by now: the user must not be told otherwise.
     throw failure.AfterTheDocumentWasSaved();

@@ -1,5 +1,10 @@
 #include "windows/failed_save_reports.h"
 
+#include <utility>
+
+#include "windows/scoped_flag.h"
+#include "windows/time_of_day.h"
+
 namespace {
 
 enum class Outcome { NotSaved, SavedWithoutMessage, NothingToSave };
@@ -16,60 +21,59 @@ std::wstring Counted(std::uint64_t count, const wchar_t* one, const wchar_t* man
   return std::to_wstring(count) + L" more " + (count == 1 ? one : many) + L"\n";
 }
 
-// Marks a report open for as long as it is shown, a failure to show it included.
-class OpenWhileShown {
- public:
-  explicit OpenWhileShown(bool& open) : open_(open) { open_ = true; }
-  ~OpenWhileShown() { open_ = false; }
-  OpenWhileShown(const OpenWhileShown&) = delete;
-  OpenWhileShown& operator=(const OpenWhileShown&) = delete;
-
- private:
-  bool& open_;
-};
-
 }  // namespace
 
-std::wstring FailedSaveReports::TextOf(const host::SaveError& failure, const std::wstring& time) {
+FailedSaveReports::FailedSaveReports(Clock now) : now_(std::move(now)) {}
+
+std::wstring FailedSaveReports::TextOf(const host::SaveError& failure, const std::wstring& when) {
   switch (OutcomeOf(failure)) {
     case Outcome::SavedWithoutMessage:
-      return L"Your document was saved at " + time + L", but SolidWorks could not show its message about the save.\n\n"
+      return L"Your document was saved at " + when + L", but SolidWorks could not show its message about the save.\n\n"
              L"Reason: " + failure.Reason() + L".";
     case Outcome::NothingToSave:
-      return L"Nothing was saved at " + time + L": SolidWorks had no active document, and it could not show its "
+      return L"Nothing was saved at " + when + L": SolidWorks had no active document, and it could not show its "
              L"message about that.\n\nReason: " + failure.Reason() + L".";
     case Outcome::NotSaved:
       break;
   }
-  return L"Your document was not saved at " + time + L".\n\n" + failure.UserText() +
+  return L"Your document was not saved at " + when + L".\n\n" + failure.UserText() +
          L"\n\nVarnoke tries again at the next save.";
 }
 
-void FailedSaveReports::Report(const host::SaveError& failure, const std::wstring& time, const Show& show) {
+void FailedSaveReports::Report(const host::SaveError& failure, const SYSTEMTIME& failedAt, const Show& show) {
   if (open_) {
-    Tally(failure, time);
+    Tally(failure, failedAt);
     return;
   }
   // Only this outermost call shows reports, one after the other: the later failures were tallied
-  // by the calls made from inside the open one.
-  for (std::optional<std::wstring> text = TextOf(failure, time); text; text = TakeFollowUp()) {
-    const OpenWhileShown open(open_);
+  // by the calls made from inside the open one. Each text is written as it is shown, so that a time
+  // of another day carries its date.
+  for (std::optional<std::wstring> text = TextOf(failure, WhenText(failedAt, now_())); text; text = TakeFollowUp()) {
+    // Open for as long as it is shown, a failure to show it included.
+    const ScopedFlag open(open_);
     show(*text);
   }
 }
 
-void FailedSaveReports::Tally(const host::SaveError& failure, const std::wstring& time) {
+void FailedSaveReports::Tally(const host::SaveError& failure, const SYSTEMTIME& failedAt) {
+  if (!last_) firstAt_ = failedAt;
   switch (OutcomeOf(failure)) {
     case Outcome::NotSaved: ++notSaved_; break;
     case Outcome::SavedWithoutMessage: ++savedWithoutMessage_; break;
     case Outcome::NothingToSave: ++nothingToSave_; break;
   }
-  last_ = TextOf(failure, time);
+  lastAt_ = failedAt;
+  last_ = failure;
 }
 
 std::optional<std::wstring> FailedSaveReports::TakeFollowUp() {
-  if (notSaved_ == 0 && savedWithoutMessage_ == 0 && nothingToSave_ == 0) return std::nullopt;
-  std::wstring text = L"While the previous report was open:\n";
+  if (!last_) return std::nullopt;
+  const SYSTEMTIME now = now_();
+  const std::uint64_t told = notSaved_ + savedWithoutMessage_ + nothingToSave_;
+  std::wstring text = L"While the previous report was open, ";
+  text += told == 1 ? L"at " + WhenText(firstAt_, now)
+                    : L"from " + WhenText(firstAt_, now) + L" to " + WhenText(lastAt_, now);
+  text += L":\n";
   if (notSaved_) text += Counted(notSaved_, L"save failed.", L"saves failed.");
   if (savedWithoutMessage_) {
     text += Counted(savedWithoutMessage_, L"document was saved, but SolidWorks could not show its message about it.",
@@ -79,8 +83,8 @@ std::optional<std::wstring> FailedSaveReports::TakeFollowUp() {
     text += Counted(nothingToSave_, L"save found no active document, and SolidWorks could not say so.",
                     L"saves found no active document, and SolidWorks could not say so.");
   }
-  text += L"\nThe most recent:\n\n" + last_;
+  text += L"\nThe most recent:\n\n" + TextOf(*last_, WhenText(lastAt_, now));
   notSaved_ = savedWithoutMessage_ = nothingToSave_ = 0;
-  last_.clear();
+  last_.reset();
   return text;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -17,25 +19,33 @@ class FailedSaveReports {
   // Shows a report and returns once the user has closed it. Ticks may run inside it, and so call
   // Report again.
   using Show = std::function<void(const std::wstring& text)>;
+  // The local time now, when a report is written: the system's clock, or a test's.
+  using Clock = std::function<SYSTEMTIME()>;
 
-  // One failed save, at the local time of day `time` (as the user's settings write it). Shown at
-  // once when no report is open; else kept for the report that follows the open one.
-  void Report(const host::SaveError& failure, const std::wstring& time, const Show& show);
+  explicit FailedSaveReports(Clock now);
 
-  // What the user reads about one failed save.
-  static std::wstring TextOf(const host::SaveError& failure, const std::wstring& time);
+  // One failed save, at the local time `failedAt`. Shown at once when no report is open; else kept
+  // for the report that follows the open one.
+  void Report(const host::SaveError& failure, const SYSTEMTIME& failedAt, const Show& show);
+
+  // What the user reads about one failed save; `when` says when it failed.
+  static std::wstring TextOf(const host::SaveError& failure, const std::wstring& when);
 
  private:
-  void Tally(const host::SaveError& failure, const std::wstring& time);
-  // The report of what was tallied while the last one was open, which empties the tally; nothing
-  // when nothing was.
+  void Tally(const host::SaveError& failure, const SYSTEMTIME& failedAt);
+  // The report of what was tallied while the last one was open, written now, which empties the
+  // tally; nothing when nothing was.
   std::optional<std::wstring> TakeFollowUp();
 
+  Clock now_;
   bool open_ = false;
   // Since the open report was opened: saves that failed, saves whose message alone failed, and
-  // saves that found no active document and whose message about that failed.
+  // saves that found no active document and whose message about that failed; when the first and
+  // the last of them failed, and what the last one was.
   std::uint64_t notSaved_ = 0;
   std::uint64_t savedWithoutMessage_ = 0;
   std::uint64_t nothingToSave_ = 0;
-  std::wstring last_;
+  SYSTEMTIME firstAt_{};
+  SYSTEMTIME lastAt_{};
+  std::optional<host::SaveError> last_;
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "forms/default_instance.h"
+#include "forms/lifecycle.h"
 #include "forms/message_box.h"
 #include "forms/runtime_error.h"
 #include "host/save_active_document.h"
@@ -15,6 +16,7 @@
 #include "schedule/minute_counter.h"
 #include "windows/form2.h"
 #include "windows/maker.h"
+#include "windows/scoped_flag.h"
 #include "windows/time_of_day.h"
 
 namespace {
@@ -39,7 +41,8 @@ Form1::Form1()
     : forms::Form({.caption = L"SolidWorks - Varnoke...",
                    .clientWidth = 2955,
                    .clientHeight = 3885,
-                   .backColor = Color::System(COLOR_ACTIVEBORDER)}) {}
+                   .backColor = Color::System(COLOR_ACTIVEBORDER)}),
+      failedSaves_(LocalNow) {}
 
 Form1& Form1::Default() { return Instance().Touch(); }
 
@@ -121,18 +124,24 @@ void Form1::Timer1_Timer() {
 }
 
 void Form1::Timer2_Timer() {
+  // COM delivers messages to this thread while a call waits on SolidWorks, and a save can wait for
+  // minutes (a large assembly, or SolidWorks' own message left open). A tick handled then is taken
+  // as one the system never delivered: no second save starts inside the first, and the count is
+  // left to the running save, which moves it on when it returns.
+  if (saveRunning_) return;
   const double interval = IntervalMinutes();
   std::optional<host::SaveError> failedSave;
-  std::wstring failedAt;
+  SYSTEMTIME failedAt{};
   if (schedule::SaveIsDue(interval, times)) {
     // A failed save counts as this interval's attempt: the next one comes an interval later, and
     // the program goes on instead of ending over a host that was busy, gone or not installed.
     try {
+      const ScopedFlag running(saveRunning_);
       SaveActiveDocument();
     } catch (const host::SaveError& failure) {
       failedSave = failure;
       // Taken now: the report may wait a long time to be read, and must stay true.
-      failedAt = LocalTimeOfDay();
+      failedAt = LocalNow();
     }
     times = 0;
   }
@@ -141,10 +150,14 @@ void Form1::Timer2_Timer() {
   if (failedSave) ReportFailedSave(*failedSave, failedAt);
 }
 
-void Form1::ReportFailedSave(const host::SaveError& failure, const std::wstring& time) {
-  failedSaves_.Report(failure, time, [](const std::wstring& text) {
+void Form1::ReportFailedSave(const host::SaveError& failure, const SYSTEMTIME& failedAt) {
+  failedSaves_.Report(failure, failedAt, [](const std::wstring& text) {
+    // What the user did while the save waited on SolidWorks is handled first. A Stop given then
+    // ends the program here; behind the report it would reach a disabled status window and be lost.
+    forms::HandleQueuedInput();
     // Owned by the status window, loaded while the count runs. Top-most, so that a user working in
-    // SolidWorks sees it, but not brought to the foreground: it must not take the keyboard from them.
+    // SolidWorks sees it; not brought to the foreground by us, and where the system lets it take the
+    // keyboard from SolidWorks all the same, SolidWorks gets it back when the box closes.
     (void)forms::MessageBox(Form2::Default(), text, MB_OK | MB_ICONWARNING | MB_TOPMOST, kMessageTitle, L"",
                             kHelpContext);
   });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 #include <cstdint>
 #include <string>
 
@@ -44,10 +46,12 @@ class Form1 final : public forms::Form {
   void Timer2_Timer();
 
   void RejectInterval(const wchar_t* prompt);
-  void ReportFailedSave(const host::SaveError& failure, const std::wstring& time);
+  void ReportFailedSave(const host::SaveError& failure, const SYSTEMTIME& failedAt);
   void StartTheCount();
   double IntervalMinutes();
 
+  // Whether a save is running: waiting on SolidWorks, which may take minutes.
+  bool saveRunning_ = false;
   // Whether a report of a failed save is open, and what failed while it was.
   FailedSaveReports failedSaves_;
 };

@@ -1,25 +1,18 @@
-#include <cstdint>
 #include <set>
-#include <tuple>
-#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "common/file_bytes.h"
 #include "resources/canvas.h"
 #include "resources/logo.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-std::uint32_t U16(const Bytes& bytes, std::size_t at) { return bytes[at] | bytes[at + 1] << 8; }
-std::uint32_t U32(const Bytes& bytes, std::size_t at) { return U16(bytes, at) | U16(bytes, at + 2) << 16; }
-
-// (red, green, blue) of a pixel of the logo file, x and y from the top left.
-std::tuple<int, int, int> LogoPixel(const Bytes& file, int x, int y) {
-  const std::size_t at = 54 + static_cast<std::size_t>(451 - y) * 2556 + 3 * static_cast<std::size_t>(x);
-  return {file[at + 2], file[at + 1], file[at]};
-}
+using file_bytes::Bytes;
+using file_bytes::LogoPixel;
+using file_bytes::Rgb;
+using file_bytes::U16;
+using file_bytes::U32;
 
 TEST(Logo, IsAn852By452TwentyFourBitBottomUpBitmapFile) {
   const Bytes file = resources::LogoBitmapFile();
@@ -42,13 +35,13 @@ TEST(Logo, IsAn852By452TwentyFourBitBottomUpBitmapFile) {
 TEST(Logo, ShowsTheMakersMarkOnLightGrey) {
   const Bytes file = resources::LogoBitmapFile();
   ASSERT_EQ(file.size(), 1155366u);
-  const std::tuple<int, int, int> grey{192, 192, 192};
+  const Rgb grey{192, 192, 192};
   for (const auto& [x, y] : {std::pair{0, 0}, {851, 0}, {0, 451}, {851, 451}}) {
     EXPECT_EQ(LogoPixel(file, x, y), grey) << x << "," << y;
   }
   // The emblem on the left, the lettering on the right: both halves carry a good share of a few
   // colours other than the background.
-  std::set<std::tuple<int, int, int>> colours;
+  std::set<Rgb> colours;
   int markedLeft = 0;
   int markedRight = 0;
   for (int y = 0; y < 452; y += 2) {

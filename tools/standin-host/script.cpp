@@ -127,6 +127,12 @@ bool ApplyLine(const std::wstring& line, Script& script) {
     target.delayMilliseconds = static_cast<DWORD>(*milliseconds);
     return true;
   }
+  if (SameName(directive, L"hold")) {
+    words >> first;
+    if (first.empty()) return false;
+    target.holdUntil = first;
+    return true;
+  }
   if (SameName(directive, L"busy")) {
     words >> first;
     const auto count = Integer(first);

@@ -31,6 +31,7 @@ struct Answer {
 // What the script says about one member; each applies at every call of it.
 struct MemberScript {
   DWORD delayMilliseconds = 0;
+  std::wstring holdUntil;  // when not empty: the name of an event that the call waits for
   int busyCount = 0;  // the first calls answer busy this many times
   HRESULT busyCode = RPC_E_CALL_REJECTED;
   bool crash = false;

@@ -9,6 +9,20 @@
 namespace standin {
 namespace {
 
+// How long a held call waits at most for its event: a test that never lets it go must not leave the
+// server hanging for good.
+constexpr DWORD kLongestHold = 120'000;
+
+// Waits until the named event is set; false when the wait is over without it.
+bool WaitForEvent(const std::wstring& name) {
+  // Created if the test has not made it yet: the test sets the same event, whoever made it.
+  const HANDLE event = CreateEventW(nullptr, TRUE, FALSE, name.c_str());
+  if (!event) return false;
+  const bool set = WaitForSingleObject(event, kLongestHold) == WAIT_OBJECT_0;
+  CloseHandle(event);
+  return set;
+}
+
 std::wstring Hex(HRESULT code) {
   wchar_t text[16];
   std::swprintf(text, sizeof text / sizeof text[0], L"0x%08lX", static_cast<unsigned long>(code));
@@ -32,6 +46,10 @@ HRESULT Session::Enter(Member member, std::wstring_view object, EXCEPINFO* excep
   const MemberScript& plan = script_.For(member);
   const std::wstring where = std::wstring(object) + L" " + NameOf(member);
   if (plan.delayMilliseconds) Sleep(plan.delayMilliseconds);
+  if (!plan.holdUntil.empty()) {
+    journal_.Write(L"hold " + where);
+    journal_.Write((WaitForEvent(plan.holdUntil) ? L"go on " : L"hold timed out ") + where);
+  }
   if (int& left = busyLeft_[static_cast<size_t>(member)]; left > 0) {
     --left;
     return AnswerBusy(member, object);

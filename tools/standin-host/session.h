@@ -22,8 +22,8 @@ class Session {
   const Script& GetScript() const { return script_; }
   const Journal& GetJournal() const { return journal_; }
 
-  // Plays what the script says about this call before it does its work: a delay, a busy answer, a
-  // crash or a failure, each journalled. S_OK means the call goes on.
+  // Plays what the script says about this call before it does its work: a delay, a hold until the
+  // test lets the call go on, a busy answer, a crash or a failure, each journalled. S_OK means the call goes on.
   HRESULT Enter(Member member, std::wstring_view object, EXCEPINFO* exception);
   // Journals a busy answer to the call and returns the script's busy code.
   HRESULT AnswerBusy(Member member, std::wstring_view object) const;

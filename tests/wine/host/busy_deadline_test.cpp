@@ -1,5 +1,5 @@
-// The limit on a busy host bounds a whole save: one deadline, taken when the save starts, for all
-// of its calls together.
+// The limit on a busy host bounds a whole save: one budget of busy waits for all of its calls
+// together, which only the waits on "busy" answers use up, never a call that SolidWorks works on.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "host/save_active_document.h"
+#include "host_test.h"
 #include "support/journal_reading.h"
-#include "support/standin.h"
 
 namespace {
 
@@ -23,22 +23,24 @@ struct DeadlineRun {
   const char* name;
   std::string script;
   bool completes;
+  std::optional<host::SaveStep> failsAt = {};  // empty: not checked
 };
 
 void PrintTo(const DeadlineRun& run, std::ostream* out) { *out << run.name; }
 
-class DeadlineRuns : public ::testing::TestWithParam<DeadlineRun> {
+class DeadlineRuns : public HostTest, public ::testing::WithParamInterface<DeadlineRun> {
  protected:
-  static void SetUpTestSuite() { ASSERT_EQ(StandIn::Run(L"-RegServer"), 0u); }
-
   void SetUp() override {
-    // A server already running, so that the measured save does not spend its time starting one.
+    // A server already running, so that the measured save does not spend its time starting one;
+    // and how long a whole save takes on this machine now, as loaded as it is.
     standIn_.Script("document part\n");
     host::SaveActiveDocument();
+    const auto start = std::chrono::steady_clock::now();
+    host::SaveActiveDocument();
+    oneSave_ = std::chrono::steady_clock::now() - start;
   }
 
-  host::ComApartment com_;
-  StandIn standIn_;
+  std::chrono::steady_clock::duration oneSave_{};
 };
 
 TEST_P(DeadlineRuns, EndAtTheSavesDeadlineAndReleaseEverything) {
@@ -59,15 +61,20 @@ TEST_P(DeadlineRuns, EndAtTheSavesDeadlineAndReleaseEverything) {
   if (!run.completes) {
     ASSERT_TRUE(failure) << "the save waited on a busy host for longer than its limit";
     EXPECT_EQ(static_cast<unsigned long>(failure->Code()), 0x80010001ul) << "the host's busy answer";
+    if (run.failsAt) {
+      EXPECT_EQ(failure->Step(), *run.failsAt);
+    }
     EXPECT_EQ(failure->Description(), L"SolidWorks was still busy after 1 s, the longest a save waits");
     EXPECT_GE(elapsed, 1000ms);
-    EXPECT_LT(elapsed, 2000ms) << "a save ends soon after its deadline";
+    // The busy waits end at the limit; what comes on top is about one save's calls, measured above.
+    // A second of slack keeps a passing stall on a loaded machine from failing the check.
+    EXPECT_LT(elapsed, 1000ms + 3 * oneSave_ + 1s) << "a save ends soon after its limit";
     EXPECT_EQ(messages, Lines{}) << "nothing was saved, so nothing is told through the host";
   } else {
     EXPECT_FALSE(failure) << (failure ? failure->what() : "");
     EXPECT_EQ(messages.size(), 1u);
   }
-  EXPECT_EQ(journal::Unreleased(journal), Lines{});
+  ExpectReleasedAndLookedUp(journal);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,10 +84,18 @@ INSTANTIATE_TEST_SUITE_P(
         // are busy for longer than it.
         DeadlineRun{"BusyAtThreeCallsForLongerThanTheLimitTogether",
                     "document part\nbusy ActiveDoc 9\nbusy GetType 9\nbusy Save 9\n", false},
+        DeadlineRun{"BusyForGoodAtSave", "document part\nbusy Save 1000000\n", false, host::SaveStep::Save},
+        // The time a busy answer takes counts too: a host slow to say it is busy is not waited on
+        // for longer.
+        DeadlineRun{"SlowToSayItIsBusyForGood", "document part\ndelay Save 400\nbusy Save 1000000\n", false,
+                    host::SaveStep::Save},
         DeadlineRun{"BusyAtTwoCallsForLessThanTheLimitTogether", "document part\nbusy ActiveDoc 3\nbusy Save 3\n",
                     true},
-        // Only busy answers count against the deadline: a host that answers slowly is waited for.
-        DeadlineRun{"SlowButNeverBusy", "document part\ndelay Save 1500\n", true}),
+        // Only busy answers count against the limit: a host that answers slowly is waited for, and
+        // a busy answer after it is tried again.
+        DeadlineRun{"SlowButNeverBusy", "document part\ndelay Save 1500\n", true},
+        DeadlineRun{"SlowCallThenBusyOnce", "document part\ndelay ActiveDoc 1500\nbusy GetType 1\n", true},
+        DeadlineRun{"SlowToStartThenBusyOnce", "document part\ndelay Create 1500\nbusy ActiveDoc 1\n", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -9,34 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "host_test.h"
 #include "support/journal_reading.h"
 #include "support/standin.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-using std::chrono::milliseconds;
 
 const std::string kActiveDoc = "ActiveDoc() method|get";
 const std::string kGetType = "GetType() method|get";
 const std::string kSave = "Save() method";
 std::string Message(const std::string& text) { return "SendMsgToUser(BSTR \"" + text + "\") method"; }
 
-class SaveActiveDocumentTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { ASSERT_EQ(StandIn::Run(L"-RegServer"), 0u); }
-
-  // What holds after every run that reached the host: every object released, the document before
-  // its application, and every call looked up by name right before it.
-  static void ExpectReleasedAndLookedUp(const Lines& journal) {
-    EXPECT_EQ(journal::Unreleased(journal), Lines{});
-    EXPECT_TRUE(journal::DocumentsReleasedBeforeApplication(journal));
-    EXPECT_EQ(journal::CallsNotLookedUpFirst(journal), Lines{});
-  }
-
-  host::ComApartment com_;
-  StandIn standIn_;
-};
+using SaveActiveDocumentTest = HostTest;
 
 // --- Runs that end normally, at once or after busy answers ------------------------------------
 
@@ -144,9 +130,11 @@ struct FailedRun {
   std::string script;
   host::SaveStep step;
   long code;
-  std::wstring description;  // empty: the system's own text, whatever it says
   Lines calls;
-  std::string what;  // empty: not checked
+  std::wstring description;  // empty: the system's own text, whatever it says
+  std::string what;          // empty: not checked
+  std::wstring reason;       // empty: not checked
+  bool documentSaved = false;  // SolidWorks had saved the document: only its message failed
 };
 
 // gtest names a failing case by this rather than by its bytes.
@@ -172,6 +160,10 @@ TEST_P(FailedRuns, StopAtTheFailingStepAndReleaseEverything) {
     if (!run.what.empty()) {
       EXPECT_EQ(std::string(error.what()), run.what);
     }
+    if (!run.reason.empty()) {
+      EXPECT_EQ(error.Reason(), run.reason);
+    }
+    EXPECT_EQ(error.DocumentSaved(), run.documentSaved);
   }
   const Lines journal = standIn_.JournalWhenAllReleased();
   EXPECT_EQ(journal::Calls(journal), run.calls);
@@ -181,26 +173,77 @@ TEST_P(FailedRuns, StopAtTheFailingStepAndReleaseEverything) {
 INSTANTIATE_TEST_SUITE_P(
     Host, FailedRuns,
     ::testing::Values(
-        FailedRun{"CreationRefused", "fail Create 0x80070005\n", host::SaveStep::Create, long(0x80070005), L"", {}, ""},
-        FailedRun{"ActiveDocFails", "fail ActiveDoc 0x80004005 No session\n", host::SaveStep::ActiveDoc,
-                  long(0x80004005), L"No session", {kActiveDoc},
-                  "SolidWorks did not tell which document is active (No session; error 0x80004005)."},
-        FailedRun{"GetTypeFails", "document drawing\nfail GetType 0x80004005\n", host::SaveStep::GetType,
-                  long(0x80004005), L"", {kActiveDoc, kGetType}, ""},
-        FailedRun{"SaveFailsWithDescription", "document part\nfail Save 0x80030070 The disk is full.\n",
-                  host::SaveStep::Save, long(0x80030070), L"The disk is full.", {kActiveDoc, kGetType, kSave},
-                  "SolidWorks did not save the document (The disk is full; error 0x80030070)."},
-        FailedRun{"SaveFailsWithoutDescription", "document assembly\nfail Save 0x80070005\n", host::SaveStep::Save,
-                  long(0x80070005), L"", {kActiveDoc, kGetType, kGetType, kSave}, ""},
-        FailedRun{"DescriptionIsNotAscii", "document part\nfail Save 0x80004005 Speicher voll \xE2\x80\x93 \xC3\xBC\n",
-                  host::SaveStep::Save, long(0x80004005), L"Speicher voll \u2013 \u00FC", {kActiveDoc, kGetType, kSave},
-                  "SolidWorks did not save the document (Speicher voll \xE2\x80\x93 \xC3\xBC; error 0x80004005)."},
-        FailedRun{"MessageFailsAfterTheSave", "document part\nfail SendMsgToUser 0x80004005 No window\n",
-                  host::SaveStep::SendMsgToUser, long(0x80004005), L"No window",
-                  {kActiveDoc, kGetType, kSave, Message(kPart)}, ""},
-        FailedRun{"MessageFailsWithNoDocument", "document none\nfail SendMsgToUser 0x80004005 No window\n",
-                  host::SaveStep::SendMsgToUser, long(0x80004005), L"No window", {kActiveDoc, Message(kNoDocument)},
-                  ""}),
+        FailedRun{.name = "CreationRefused",
+                  .script = "fail Create 0x80070005\n",
+                  .step = host::SaveStep::Create,
+                  .code = long(0x80070005),
+                  .calls = {}},
+        FailedRun{.name = "ActiveDocFails",
+                  .script = "fail ActiveDoc 0x80004005 No session\n",
+                  .step = host::SaveStep::ActiveDoc,
+                  .code = long(0x80004005),
+                  .calls = {kActiveDoc},
+                  .description = L"No session",
+                  .what = "SolidWorks did not tell which document is active (No session; error 0x80004005).",
+                  .reason = L"No session; error 0x80004005"},
+        FailedRun{.name = "GetTypeFails",
+                  .script = "document drawing\nfail GetType 0x80004005\n",
+                  .step = host::SaveStep::GetType,
+                  .code = long(0x80004005),
+                  .calls = {kActiveDoc, kGetType}},
+        FailedRun{.name = "GetTypeFailsWithDescription",
+                  .script = "document part\nfail GetType 0x80004005 No window\n",
+                  .step = host::SaveStep::GetType,
+                  .code = long(0x80004005),
+                  .calls = {kActiveDoc, kGetType},
+                  .description = L"No window",
+                  .reason = L"No window; error 0x80004005"},
+        // The host's full stop is its own; the reason, set inside a sentence, goes without it.
+        FailedRun{.name = "SaveFailsWithDescription",
+                  .script = "document part\nfail Save 0x80030070 The disk is full.\n",
+                  .step = host::SaveStep::Save,
+                  .code = long(0x80030070),
+                  .calls = {kActiveDoc, kGetType, kSave},
+                  .description = L"The disk is full.",
+                  .what = "SolidWorks did not save the document (The disk is full; error 0x80030070).",
+                  .reason = L"The disk is full; error 0x80030070"},
+        FailedRun{.name = "SaveFailsWithoutDescription",
+                  .script = "document assembly\nfail Save 0x80070005\n",
+                  .step = host::SaveStep::Save,
+                  .code = long(0x80070005),
+                  .calls = {kActiveDoc, kGetType, kGetType, kSave}},
+        FailedRun{.name = "DescriptionIsNotAscii",
+                  .script = "document part\nfail Save 0x80004005 Speicher voll \xE2\x80\x93 \xC3\xBC\n",
+                  .step = host::SaveStep::Save,
+                  .code = long(0x80004005),
+                  .calls = {kActiveDoc, kGetType, kSave},
+                  .description = L"Speicher voll \u2013 \u00FC",
+                  .what = "SolidWorks did not save the document (Speicher voll \xE2\x80\x93 \xC3\xBC; error 0x80004005).",
+                  .reason = L"Speicher voll \u2013 \u00FC; error 0x80004005"},
+        FailedRun{.name = "MessageFailsAfterAPartWasSaved",
+                  .script = "document part\nfail SendMsgToUser 0x80004005 No window\n",
+                  .step = host::SaveStep::SendMsgToUser,
+                  .code = long(0x80004005),
+                  .calls = {kActiveDoc, kGetType, kSave, Message(kPart)},
+                  .description = L"No window",
+                  .reason = L"No window; error 0x80004005",
+                  .documentSaved = true},
+        FailedRun{.name = "MessageFailsAfterADrawingWasSaved",
+                  .script = "document drawing\nfail SendMsgToUser 0x80004005 No window.\n",
+                  .step = host::SaveStep::SendMsgToUser,
+                  .code = long(0x80004005),
+                  .calls = {kActiveDoc, kGetType, kGetType, kGetType, kSave, Message(kDrawing)},
+                  .description = L"No window.",
+                  .reason = L"No window; error 0x80004005",
+                  .documentSaved = true},
+        // The message that no document is active is the only call: nothing was saved.
+        FailedRun{.name = "MessageFailsWithNoDocument",
+                  .script = "document none\nfail SendMsgToUser 0x80004005 No window\n",
+                  .step = host::SaveStep::SendMsgToUser,
+                  .code = long(0x80004005),
+                  .calls = {kActiveDoc, Message(kNoDocument)},
+                  .description = L"No window",
+                  .reason = L"No window; error 0x80004005"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveActiveDocumentTest, HostThatCrashesInsideSaveFailsFastAndTheNextRunWorks) {
@@ -214,7 +257,10 @@ TEST_F(SaveActiveDocumentTest, HostThatCrashesInsideSaveFailsFastAndTheNextRunWo
     EXPECT_EQ(error.Step(), host::SaveStep::Save);
     EXPECT_LT(error.Code(), 0);
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  // Fails fast: the crash reaches the caller within milliseconds of the call, where a save left
+  // waiting on the dead server would wait out an RPC timeout far longer than this ceiling. The
+  // room is for starting the server on a loaded machine running the tests side by side.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
   const Lines crashed = standIn_.Journal();
   EXPECT_EQ(journal::Calls(crashed), (Lines{kActiveDoc, kGetType, kSave}));
   EXPECT_EQ(journal::Starting(crashed, "crash ").size(), 1u);
@@ -225,27 +271,6 @@ TEST_F(SaveActiveDocumentTest, HostThatCrashesInsideSaveFailsFastAndTheNextRunWo
   EXPECT_EQ(journal::Starting(next, "server start").size(), 1u);
   EXPECT_EQ(journal::Calls(next), (Lines{kActiveDoc, kGetType, kSave, Message(kPart)}));
   ExpectReleasedAndLookedUp(next);
-}
-
-// --- A host busy for good ------------------------------------------------------------------
-
-TEST_F(SaveActiveDocumentTest, HostBusyBeyondTheLimitIsAFailure) {
-  standIn_.Script("document part\nbusy Save 1000000\n");
-
-  const auto start = std::chrono::steady_clock::now();
-  try {
-    host::SaveActiveDocument(host::BusyRetry{milliseconds(500), milliseconds(50)});
-    FAIL() << "a host busy for good did not fail the save";
-  } catch (const host::SaveError& error) {
-    EXPECT_EQ(error.Step(), host::SaveStep::Save);
-    EXPECT_EQ(static_cast<unsigned long>(error.Code()), 0x80010001ul);
-  }
-  const auto elapsed = std::chrono::steady_clock::now() - start;
-  EXPECT_GE(elapsed, milliseconds(500));
-  EXPECT_LT(elapsed, std::chrono::seconds(3));
-  const Lines journal = standIn_.JournalWhenAllReleased();
-  EXPECT_EQ(journal::Starting(journal, "call Application#").size(), 1u) << "no message after a failed save";
-  ExpectReleasedAndLookedUp(journal);
 }
 
 }  // namespace

@@ -19,21 +19,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// What the host was asked to do, from its journal.
-int Saves(const journal::Lines& lines) {
-  const auto calls = journal::Calls(lines);
-  return static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const std::string& call) {
-    return call.rfind("Save()", 0) == 0;
-  }));
-}
+// The host's messages that say the text, from its journal.
 int Messages(const journal::Lines& lines, const std::string& text) {
   const auto calls = journal::Calls(lines);
   return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const std::string& call) {
     return call.rfind("SendMsgToUser(", 0) == 0 && call.find(text) != std::string::npos;
   }));
 }
-
-const std::string kQuietPart = "document part\nmessagebox off\n";
 
 std::wstring CountdownFor(int minutesLeft) { return L"Minutes to next save: " + std::to_wstring(minutesLeft); }
 
@@ -53,7 +45,7 @@ TEST_F(Counting, FiveMinutesCountDownAndSaveAtTheFifthAndTenthMinute) {
     program.TickSecond();
     shown.push_back(program.Countdown());
     program.TickMinute();
-    savesAfterMinute.push_back(Saves(standIn.Journal()));
+    savesAfterMinute.push_back(journal::SaveCalls(standIn.Journal()));
   }
   EXPECT_EQ(shown, (std::vector<std::wstring>{CountdownFor(5), CountdownFor(4), CountdownFor(3), CountdownFor(2),
                                                CountdownFor(1), CountdownFor(5), CountdownFor(4), CountdownFor(3),
@@ -69,9 +61,9 @@ TEST_F(Counting, SixtyMinutesSaveFirstAtTheSixtiethMinute) {
   for (int minute = 1; minute < 60; ++minute) program.TickMinute();
   program.TickSecond();
   EXPECT_EQ(program.Countdown(), CountdownFor(1));
-  EXPECT_EQ(Saves(standIn.Journal()), 0);
+  EXPECT_EQ(journal::SaveCalls(standIn.Journal()), 0);
   program.TickMinute();
-  EXPECT_EQ(Saves(standIn.Journal()), 1);
+  EXPECT_EQ(journal::SaveCalls(standIn.Journal()), 1);
   program.TickSecond();
   EXPECT_EQ(program.Countdown(), CountdownFor(60));
 }
@@ -89,7 +81,7 @@ TEST_F(Counting, CoincidingTicksSaveAlikeInEitherOrder) {
       program.TickMinute();
       program.TickSecond();
     }
-    saves.push_back(Saves(standIn.Journal()));
+    saves.push_back(journal::SaveCalls(standIn.Journal()));
   }
   EXPECT_EQ(saves, (std::vector<int>{0, 0, 0, 0, 1, 1, 1, 1, 1, 2}));
   EXPECT_EQ(program.Countdown(), CountdownFor(5)) << "the tenth minute's second tick came after the save";
@@ -100,7 +92,7 @@ TEST_F(Counting, NoActiveDocumentIsReportedThroughTheHost) {
   program.StartCount(L"5");
   for (int minute = 1; minute <= 5; ++minute) program.TickMinute();
   const auto lines = standIn.JournalWhenAllReleased();
-  EXPECT_EQ(Saves(lines), 0);
+  EXPECT_EQ(journal::SaveCalls(lines), 0);
   EXPECT_EQ(Messages(lines, "No active document! No File saved!"), 1);
   EXPECT_TRUE(support::OpenMessageBoxes(program.Process().Id()).empty()) << "nothing failed";
 }
@@ -138,7 +130,7 @@ TEST_F(Counting, AFailedSaveIsToldAndTheNextIntervalSavesAgain) {
   EXPECT_EQ(program.Countdown(), CountdownFor(5)) << "the failed save counted as the interval's save";
   for (int minute = 1; minute <= 5; ++minute) program.TickMinute();
   const auto lines = standIn.JournalWhenAllReleased();
-  EXPECT_EQ(Saves(lines), 1);
+  EXPECT_EQ(journal::SaveCalls(lines), 1);
   EXPECT_EQ(Messages(lines, "Kestrova has just Varnoked your Part..."), 1);
   EXPECT_TRUE(support::OpenMessageBoxes(program.Process().Id()).empty());
 }
@@ -154,7 +146,7 @@ TEST_F(Counting, WithNoHostRegisteredTheSaveFailsAndTheCountGoesOn) {
     EXPECT_NE(box->text.find(L"not saved"), std::wstring::npos);
   }
   for (int minute = 1; minute <= 5; ++minute) program.TickMinute();
-  EXPECT_EQ(Saves(standIn.JournalWhenAllReleased()), 1);
+  EXPECT_EQ(journal::SaveCalls(standIn.JournalWhenAllReleased()), 1);
 }
 
 TEST_F(Counting, TicksGoOnWhileAFailedSaveIsBeingTold) {
@@ -253,7 +245,7 @@ TEST_F(Counting, ADayOfTicksSavesOncePerIntervalAndStaysTheSameSize) {
     }
     EXPECT_EQ(wrongCountdowns, 0) << std::string(firstWrong.begin(), firstWrong.end());
     const auto lines = standIn.JournalWhenAllReleased();
-    EXPECT_EQ(Saves(lines), 1440 / d.interval);
+    EXPECT_EQ(journal::SaveCalls(lines), 1440 / d.interval);
     EXPECT_EQ(Messages(lines, "Kestrova has just Varnoked your Part..."), 1440 / d.interval);
     EXPECT_TRUE(journal::Unreleased(lines).empty());
     ExpectNothingGrows(samples);

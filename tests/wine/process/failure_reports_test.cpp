@@ -2,15 +2,17 @@
 // could not show, while the user works in another program.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
 
 #include <windows.h>
 
+#include "support/another_program.h"
 #include "support/journal_reading.h"
+#include "support/input.h"
 #include "support/message_boxes.h"
+#include "support/pump.h"
 #include "support/running_program.h"
 #include "support/standin.h"
 #include "support/time_of_day.h"
@@ -19,30 +21,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::string kQuietPart = "document part\nmessagebox off\n";
-
-bool Says(const std::wstring& text, const std::wstring& words) { return text.find(words) != std::wstring::npos; }
-
-int Saves(const journal::Lines& lines) {
-  const auto calls = journal::Calls(lines);
-  return static_cast<int>(std::count(calls.begin(), calls.end(), "Save() method"));
-}
-
-// A window of the test's own, in the foreground, standing for SolidWorks, where the user works.
-class AnotherProgramInFront {
- public:
-  AnotherProgramInFront()
-      : window_(CreateWindowExW(0, L"Static", L"Another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 200, 300, 200,
-                                nullptr, nullptr, nullptr, nullptr)) {
-    SetForegroundWindow(window_);
-  }
-  ~AnotherProgramInFront() { DestroyWindow(window_); }
-  AnotherProgramInFront(const AnotherProgramInFront&) = delete;
-  AnotherProgramInFront& operator=(const AnotherProgramInFront&) = delete;
-
- private:
-  HWND window_;
-};
+using support::Says;
 
 class FailureReports : public testing::Test {
  protected:
@@ -59,7 +38,7 @@ class FailureReports : public testing::Test {
 TEST_F(FailureReports, AFailedSaveIsToldOverTheStatusWindowAndOnTopOfOtherPrograms) {
   standIn.Script(kQuietPart + "fail Save 0x80004005 The file is read-only\n");
   CountToTheMinuteBeforeTheSave();
-  AnotherProgramInFront other;
+  support::AnotherProgramInFront other;
   program.TickMinuteWithoutWaiting();
   const auto standing = support::ReadOpenMessageBox(program.Process().Id(), 15s);
   ASSERT_TRUE(standing);
@@ -67,6 +46,31 @@ TEST_F(FailureReports, AFailedSaveIsToldOverTheStatusWindowAndOnTopOfOtherProgra
   EXPECT_TRUE(standing->ownerDisabled);
   EXPECT_TRUE(standing->topMost);
   ASSERT_TRUE(support::AnswerMessageBox(program.Process().Id()));
+}
+
+// The user types in another program when a save fails. The report comes up on top and takes the
+// keyboard, and the user's next Enter, meant for that program, closes it unread; the keys after it
+// go to that program again, never to the status window's stop button.
+TEST_F(FailureReports, KeysTypedForAnotherProgramGoBackToItAndNeverStopTheProgram) {
+  standIn.Script(kQuietPart + "fail Save 0x80004005 The file is read-only\n");
+  CountToTheMinuteBeforeTheSave();
+  const support::AnotherProgramInFront editor;
+  program.TickMinuteWithoutWaiting();
+  HWND report = nullptr;
+  ASSERT_TRUE(support::PumpUntil([&] {
+    const auto boxes = support::OpenMessageBoxes(program.Process().Id());
+    return !boxes.empty() && GetForegroundWindow() == (report = boxes.front());
+  }, 15s)) << "the report did not take the keyboard, as it does under Wine";
+
+  support::PressKeyWhereTheKeyboardIs(VK_RETURN);
+  ASSERT_TRUE(support::PumpUntil([&] { return !IsWindow(report); })) << "the Enter did not close the report";
+  EXPECT_TRUE(support::PumpUntil([&] { return GetForegroundWindow() == editor.Window(); }))
+      << "the other program did not get the keyboard back";
+  support::PressKeyWhereTheKeyboardIs(VK_RETURN);
+  support::PressKeyWhereTheKeyboardIs(VK_RETURN);
+  EXPECT_TRUE(support::PumpUntil([&] { return editor.Typed() == L"\r\n\r\n"; }))
+      << "the keys did not reach the other program";
+  EXPECT_TRUE(program.Process().IsRunning()) << "keys meant for another program stopped the program";
 }
 
 TEST_F(FailureReports, ASaveWhoseMessageAloneFailedIsToldAsSaved) {
@@ -84,7 +88,7 @@ TEST_F(FailureReports, ASaveWhoseMessageAloneFailedIsToldAsSaved) {
   EXPECT_TRUE(support::NamesATimeBetween(box->text, before, after)) << box->text;
   EXPECT_FALSE(Says(box->text, L"not saved")) << box->text;
   EXPECT_FALSE(Says(box->text, L"tries again")) << box->text;
-  EXPECT_EQ(Saves(standIn.JournalWhenAllReleased()), 1);
+  EXPECT_EQ(journal::SaveCalls(standIn.JournalWhenAllReleased()), 1);
   EXPECT_TRUE(program.Process().IsRunning());
 }
 
@@ -103,15 +107,18 @@ TEST_F(FailureReports, ASaveAgainstABusyHostEndsWithinItsDeadline) {
   const auto took = std::chrono::steady_clock::now() - tick;
   std::printf("From the tick to the report: %lld ms\n",
               static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
-  EXPECT_GE(took, 10s) << "the save gave up before its deadline";
-  EXPECT_LT(took, 15s) << "the save waited on the busy host beyond its deadline";
+  EXPECT_GE(took, 10s) << "the save gave up before its limit";
+  // About 10.5 s here; the bound leaves room for a loaded machine. The exact check is the number of
+  // tries: a busy answer at most every 100 ms of the 10 s, and the first answer of each call.
+  EXPECT_LT(took, 30s) << "the save waited on the busy host far beyond its limit";
   const auto box = support::AnswerMessageBox(program.Process().Id());
   ASSERT_TRUE(box);
   EXPECT_TRUE(Says(box->text, L"Your document was not saved at ")) << box->text;
   EXPECT_TRUE(Says(box->text, L"SolidWorks was still busy after 10 s")) << box->text;
   EXPECT_TRUE(program.Process().IsRunning());
-  EXPECT_EQ(journal::Starting(journal::Calls(standIn.JournalWhenAllReleased()), "SendMsgToUser("),
-            journal::Lines{});
+  const journal::Lines journal = standIn.JournalWhenAllReleased();
+  EXPECT_LE(journal::Starting(journal, "busy ").size(), 100u + 5u) << "the save tried again beyond its limit";
+  EXPECT_EQ(journal::Starting(journal::Calls(journal), "SendMsgToUser("), journal::Lines{});
 }
 
 }  // namespace

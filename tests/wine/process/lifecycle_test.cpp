@@ -15,9 +15,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Were the host called, it would save quietly and journal it.
-const std::string kQuietPart = "document part\nmessagebox off\n";
-
 void PostClose(HWND window) { PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0); }
 void PressAltF4(HWND window) { support::PressKey(window, VK_F4, false, false, true); }
 void ClickStop(HWND status) { PostMessageW(support::ChildWithText(status, L"&Stop Varnoke"), BM_CLICK, 0, 0); }
@@ -43,7 +40,7 @@ TEST(Lifecycle, EveryWayOfEndingEndsTheProgramAndNeverCallsTheHost) {
   };
   StandIn standIn;
   for (const Ending& ending : endings) {
-    standIn.Script(kQuietPart);
+    standIn.Script(kQuietPart);  // were the host called, it would save quietly and journal it
     RunningProgram program;
     HWND window = program.SetupWindow();
     if (ending.counting) {

@@ -25,7 +25,7 @@ constexpr int kInterval = 5;
 constexpr int kDay = 24 * 60;  // minutes
 constexpr int kWeek = 7 * kDay;
 
-bool Says(const std::wstring& text, const std::wstring& words) { return text.find(words) != std::wstring::npos; }
+using support::Says;
 
 TEST(UnattendedFailures, AWeekOfFailedSavesKeepsOneReportOpenAndTellsThemAll) {
   StandIn standIn;
@@ -112,6 +112,7 @@ TEST(UnattendedFailures, AWeekOfFailedSavesKeepsOneReportOpenAndTellsThemAll) {
   const auto rest = support::AnswerMessageBox(process);
   ASSERT_TRUE(rest) << "the failures while the first report was open were not told";
   EXPECT_EQ(rest->title, L"Kestrova");
+  EXPECT_TRUE(Says(rest->text, L"While the previous report was open, from ")) << "when they began: " << rest->text;
   EXPECT_TRUE(Says(rest->text, L"2015 more saves failed.")) << rest->text;
   EXPECT_TRUE(Says(rest->text, L"Your document was not saved at ")) << rest->text;
   EXPECT_TRUE(support::NamesATimeBetween(rest->text, lastBefore, lastAfter)) << "the last one's time: " << rest->text;

@@ -13,16 +13,16 @@
 
 #include <gtest/gtest.h>
 
+#include "common/file_bytes.h"
 #include "resources/icon_file.h"
 #include "resources/icon_pixels.h"
 #include "support/beside_this_test.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-std::uint32_t U16(const Bytes& bytes, std::size_t at) { return bytes.at(at) | bytes.at(at + 1) << 8; }
-std::uint32_t U32(const Bytes& bytes, std::size_t at) { return U16(bytes, at) | U16(bytes, at + 2) << 16; }
+using file_bytes::Bytes;
+using file_bytes::U16;
+using file_bytes::U32;
 
 std::filesystem::path ProgramPath() { return support::BesideThisTest(L"varnoke.exe"); }
 

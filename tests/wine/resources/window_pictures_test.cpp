@@ -8,12 +8,12 @@
 #include <cstring>
 #include <functional>
 #include <span>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "common/file_bytes.h"
 #include "forms/handles.h"
 #include "resources/icon_pixels.h"
 #include "resources/logo.h"
@@ -22,19 +22,10 @@
 
 namespace {
 
-struct Rgb {
-  int red, green, blue;
-  bool operator==(const Rgb&) const = default;
-};
+using file_bytes::Rgb;
 
 bool Near(Rgb a, Rgb b) {
   return std::abs(a.red - b.red) <= 2 && std::abs(a.green - b.green) <= 2 && std::abs(a.blue - b.blue) <= 2;
-}
-
-std::string Show(Rgb colour) {
-  std::ostringstream text;
-  text << '(' << colour.red << ',' << colour.green << ',' << colour.blue << ')';
-  return text.str();
 }
 
 class MemoryDc {
@@ -101,10 +92,7 @@ class Picture {
 class Logo {
  public:
   Logo() : file_(resources::LogoBitmapFile()) {}
-  Rgb At(int x, int y) const {
-    const std::size_t at = 54 + static_cast<std::size_t>(451 - y) * 2556 + 3 * static_cast<std::size_t>(x);
-    return {file_[at + 2], file_[at + 1], file_[at]};
-  }
+  Rgb At(int x, int y) const { return file_bytes::LogoPixel(file_, x, y); }
   // The colour of a box of the logo when it is all one colour.
   bool Uniform(int left, int top, int right, int bottom, Rgb& colour) const {
     colour = At(left, top);
@@ -184,7 +172,7 @@ TEST_P(WindowPictures, UseTheFloppyDiskAsBigAndSmallIcon) {
           default: expected = {255, 0, 255}; break;
         }
         if (!(picture.At(x, y) == expected) && ++wrong <= 5) {
-          ADD_FAILURE() << "pixel " << x << "," << y << " is " << Show(picture.At(x, y)) << ", expected " << Show(expected);
+          ADD_FAILURE() << "pixel " << x << "," << y << " is " << picture.At(x, y) << ", expected " << expected;
         }
       }
     }
@@ -222,7 +210,7 @@ TEST_P(WindowPictures, Image1ShowsTheWholeLogoScaledToItsBox) {
       const Rgb shown = screen.At(x, y);
       if (!Near(shown, expected)) {
         if (++wrong <= 5) {
-          ADD_FAILURE() << "screen pixel " << x << "," << y << " is " << Show(shown) << ", the logo has " << Show(expected);
+          ADD_FAILURE() << "screen pixel " << x << "," << y << " is " << shown << ", the logo has " << expected;
         }
         continue;
       }

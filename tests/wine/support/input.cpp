@@ -44,6 +44,11 @@ void PressKey(HWND window, WORD virtualKey, bool shift, bool control, bool alt) 
   }
 }
 
+void PressKeyWhereTheKeyboardIs(WORD virtualKey) {
+  INPUT keys[] = {Key(virtualKey, false), Key(virtualKey, true)};
+  SendInput(2, keys, sizeof(INPUT));
+}
+
 void TypeCharacters(HWND window, const std::wstring& text) {
   for (wchar_t c : text) {
     const SHORT scan = VkKeyScanW(c);
@@ -54,16 +59,37 @@ void TypeCharacters(HWND window, const std::wstring& text) {
 void ClickOn(HWND window) {
   RECT box{};
   GetWindowRect(window, &box);
+  ClickAt({(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+}
+
+void ClickAt(POINT screen) {
   // Absolute positions are given in 65536ths of the screen.
-  const auto scaled = [](LONG pixel, int screen) { return static_cast<LONG>((pixel * 65536LL + screen - 1) / screen); };
+  const auto scaled = [](LONG pixel, int size) { return static_cast<LONG>((pixel * 65536LL + size - 1) / size); };
   INPUT inputs[3] = {};
   for (INPUT& input : inputs) input.type = INPUT_MOUSE;
-  inputs[0].mi.dx = scaled((box.left + box.right) / 2, GetSystemMetrics(SM_CXSCREEN));
-  inputs[0].mi.dy = scaled((box.top + box.bottom) / 2, GetSystemMetrics(SM_CYSCREEN));
+  inputs[0].mi.dx = scaled(screen.x, GetSystemMetrics(SM_CXSCREEN));
+  inputs[0].mi.dy = scaled(screen.y, GetSystemMetrics(SM_CYSCREEN));
   inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
   inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
   inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
   SendInput(3, inputs, sizeof(INPUT));
+}
+
+std::optional<POINT> CloseBoxOf(HWND window) {
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  const auto hitsClose = [window](LONG x, LONG y) {
+    DWORD_PTR hit = HTNOWHERE;
+    return SendMessageTimeoutW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y), SMTO_BLOCK, 10'000, &hit) && hit == HTCLOSE;
+  };
+  // Along the middle of the title bar, from the right: the middle of the stretch that is the box.
+  const LONG y = frame.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+  LONG right = frame.right - 1;
+  while (right > frame.left && !hitsClose(right, y)) --right;
+  if (right == frame.left) return std::nullopt;
+  LONG left = right;
+  while (left > frame.left && hitsClose(left - 1, y)) --left;
+  return POINT{(left + right) / 2, y};
 }
 
 void PutOnClipboard(HWND owner, const std::wstring& text) {

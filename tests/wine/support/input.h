@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 namespace support {
@@ -10,10 +11,18 @@ namespace support {
 // own keyboard handling run as they do for a user. Each call brings `window` to the foreground
 // first.
 void PressKey(HWND window, WORD virtualKey, bool shift = false, bool control = false, bool alt = false);
-void TypeCharacters(HWND window, const std::wstring& text);  // letters, digits and signs of a US keyboard
+void TypeCharacters(HWND window, const std::wstring& text);
+// A key typed to whatever window has the keyboard now, as by a user who types without looking up.
+void PressKeyWhereTheKeyboardIs(WORD virtualKey);  // letters, digits and signs of a US keyboard
 
-// A real click of the left mouse button in the middle of a window, as a user would click it.
+// A real click of the left mouse button in the middle of a window, as a user would click it, or at a
+// point of the screen.
 void ClickOn(HWND window);
+void ClickAt(POINT screen);
+
+// A point of the window's close box, as the window itself tells it (Wine draws the title bar when
+// no window manager does); nothing when the window has none.
+std::optional<POINT> CloseBoxOf(HWND window);
 
 void PutOnClipboard(HWND owner, const std::wstring& text);
 

@@ -29,6 +29,14 @@ Lines Calls(const Lines& lines) {
   return calls;
 }
 
+int SaveCalls(const Lines& lines) {
+  const Lines calls = Calls(lines);
+  // "Save() method": the member's name is what comes before its arguments.
+  return static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const std::string& call) {
+    return call.substr(0, call.find('(')) == "Save";
+  }));
+}
+
 Lines Starting(const Lines& lines, const std::string& start) {
   Lines found;
   std::copy_if(lines.begin(), lines.end(), std::back_inserter(found),

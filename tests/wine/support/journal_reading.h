@@ -16,6 +16,10 @@ using Lines = std::vector<std::string>;
 // The calls made, in order, without the object that took them: "SendMsgToUser(BSTR \"...\") method".
 Lines Calls(const Lines& lines);
 
+// The calls of the document's Save that the host received, whatever their form, whether it saved
+// or failed or answered busy.
+int SaveCalls(const Lines& lines);
+
 // The lines that start with the given text ("busy ", "new Application#", ...).
 Lines Starting(const Lines& lines, const std::string& start);
 

@@ -24,6 +24,8 @@ HWND FirstOf(const std::vector<HWND>& windows) { return windows.empty() ? nullpt
 
 }  // namespace
 
+bool Says(const std::wstring& text, const std::wstring& words) { return text.find(words) != std::wstring::npos; }
+
 std::vector<HWND> OpenMessageBoxes(DWORD processId) {
   std::vector<HWND> boxes;
   for (HWND window : TopLevelWindows(processId, L"#32770")) {

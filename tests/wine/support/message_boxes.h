@@ -17,6 +17,9 @@ struct SeenMessageBox {
   HWND owner = nullptr;
 };
 
+// Whether a box's text holds the words, anywhere in it.
+bool Says(const std::wstring& text, const std::wstring& words);
+
 // Waits for a message box of the process, reads it and closes it with its first button.
 std::optional<SeenMessageBox> AnswerMessageBox(DWORD processId,
                                                std::chrono::milliseconds timeout = std::chrono::seconds(10));

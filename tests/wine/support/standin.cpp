@@ -134,3 +134,21 @@ StandInUnregistered::StandInUnregistered() {
 }
 
 StandInUnregistered::~StandInUnregistered() { StandIn::Run(L"-RegServer"); }
+
+StandInHold::StandInHold() {
+  static int held = 0;
+  name_ = L"VarnokeStandInHold-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++held);
+  event_ = CreateEventW(nullptr, TRUE, FALSE, name_.c_str());
+  if (!event_) throw std::runtime_error("cannot create the event that holds the stand-in");
+}
+
+StandInHold::~StandInHold() {
+  SetEvent(event_);
+  CloseHandle(event_);
+}
+
+std::string StandInHold::ScriptLine(const std::string& member) const {
+  return "hold " + member + " " + std::string(name_.begin(), name_.end()) + "\n";
+}
+
+void StandInHold::LetGo() const { SetEvent(event_); }

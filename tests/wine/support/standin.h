@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+// A script for a host that saves a part and shows no box of its own for its message ("messagebox
+// off"): whatever box a test finds is the program's.
+inline const std::string kQuietPart = "document part\nmessagebox off\n";
+
 // The stand-in host as a test drives it: its script and journal are the files beside the
 // executables (standin-host.script, standin-host.journal), which every stand-in process uses
 // whoever started it.
@@ -36,4 +40,23 @@ class StandInUnregistered {
   ~StandInUnregistered();
   StandInUnregistered(const StandInUnregistered&) = delete;
   StandInUnregistered& operator=(const StandInUnregistered&) = delete;
+};
+
+// One call of the stand-in held until the test lets it go, as a host that works on a long save, or
+// shows a message of its own, holds its caller. The script line ScriptLine("Save") makes every Save
+// wait for this object's event; the journal notes "hold ..." as the call starts waiting.
+class StandInHold {
+ public:
+  StandInHold();
+  // Lets any held call go on, so that no server is left waiting after the test.
+  ~StandInHold();
+  StandInHold(const StandInHold&) = delete;
+  StandInHold& operator=(const StandInHold&) = delete;
+
+  std::string ScriptLine(const std::string& member) const;
+  void LetGo() const;
+
+ private:
+  std::wstring name_;
+  void* event_;
 };

@@ -17,13 +17,19 @@ SYSTEMTIME FromTicks(ULONGLONG ticks) {
   return time;
 }
 
-std::wstring ShortTime(const SYSTEMTIME& time) {
+}  // namespace
+
+std::wstring ShortTime(const SYSTEMTIME& moment) {
   wchar_t text[64] = {};
-  GetTimeFormatEx(LOCALE_NAME_USER_DEFAULT, TIME_NOSECONDS, &time, nullptr, text, 64);
+  GetTimeFormatEx(LOCALE_NAME_USER_DEFAULT, TIME_NOSECONDS, &moment, nullptr, text, 64);
   return text;
 }
 
-}  // namespace
+std::wstring LongDate(const SYSTEMTIME& moment) {
+  wchar_t text[128] = {};
+  GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, DATE_LONGDATE, &moment, nullptr, text, 128, nullptr);
+  return text;
+}
 
 SYSTEMTIME LocalNow() {
   SYSTEMTIME now{};

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include <windows.h>
+
+#include "support/time_of_day.h"
+
 namespace {
 
 const host::SaveError kReadOnly(host::SaveStep::Save, long(0x80004005), L"The file is read-only");
@@ -42,9 +46,25 @@ TEST(FailedSaveReports, EachTextTellsWhatHappenedAndWhen) {
   for (const Told& told : cases) EXPECT_EQ(FailedSaveReports::TextOf(told.failure, L"09:05"), told.text) << told.name;
 }
 
+// Moments in the local time of one weekend: Friday 11 to Monday 14 December 2026.
+SYSTEMTIME At(WORD day, WORD hour, WORD minute) {
+  SYSTEMTIME moment{};
+  moment.wYear = 2026;
+  moment.wMonth = 12;
+  moment.wDay = day;
+  moment.wDayOfWeek = static_cast<WORD>((day - 11 + 5) % 7);  // the 11th is a Friday
+  moment.wHour = hour;
+  moment.wMinute = minute;
+  return moment;
+}
+
+// How the user's settings write a moment's time of day, and its day.
+std::wstring Time(WORD day, WORD hour, WORD minute) { return support::ShortTime(At(day, hour, minute)); }
+std::wstring OnDay(WORD day) { return L" on " + support::LongDate(At(day, 0, 0)); }
+
 struct Failure {
   const host::SaveError* error;
-  std::wstring time;
+  SYSTEMTIME at;
 };
 
 struct Sequence {
@@ -53,40 +73,62 @@ struct Sequence {
   std::vector<std::vector<Failure>> whileOpen;
   // The reports after the first, in order.
   std::vector<std::wstring> followUps;
+  // When the reports after the first are shown: at once, or on another day.
+  SYSTEMTIME followUpsShownAt = At(11, 11, 0);
 };
 
-std::wstring Recent(const host::SaveError& failure, const std::wstring& time) {
-  return L"\nThe most recent:\n\n" + FailedSaveReports::TextOf(failure, time);
+std::wstring Recent(const host::SaveError& failure, const std::wstring& when) {
+  return L"\nThe most recent:\n\n" + FailedSaveReports::TextOf(failure, when);
 }
 
 TEST(FailedSaveReports, FailuresWhileAReportIsOpenAreToldOnceItIsClosed) {
-  const std::wstring header = L"While the previous report was open:\n";
+  const std::wstring whileOpen = L"While the previous report was open, ";
   const Sequence sequences[] = {
       {"nothing more", {}, {}},
-      {"one more failed save", {{{&kUnreachable, L"10:05"}}},
-       {header + L"1 more save failed.\n" + Recent(kUnreachable, L"10:05")}},
-      {"two more failed saves", {{{&kReadOnly, L"10:05"}, {&kUnreachable, L"10:10"}}},
-       {header + L"2 more saves failed.\n" + Recent(kUnreachable, L"10:10")}},
+      {"one more failed save", {{{&kUnreachable, At(11, 10, 5)}}},
+       {whileOpen + L"at " + Time(11, 10, 5) + L":\n1 more save failed.\n" + Recent(kUnreachable, Time(11, 10, 5))}},
+      {"two more failed saves", {{{&kReadOnly, At(11, 10, 5)}, {&kUnreachable, At(11, 10, 10)}}},
+       {whileOpen + L"from " + Time(11, 10, 5) + L" to " + Time(11, 10, 10) + L":\n2 more saves failed.\n" +
+        Recent(kUnreachable, Time(11, 10, 10))}},
       {"one of each",
-       {{{&kMessageWithoutDocument, L"10:05"}, {&kReadOnly, L"10:10"}, {&kMessageAfterSave, L"10:15"}}},
-       {header + L"1 more save failed.\n"
-                 L"1 more document was saved, but SolidWorks could not show its message about it.\n"
-                 L"1 more save found no active document, and SolidWorks could not say so.\n" +
-        Recent(kMessageAfterSave, L"10:15")}},
+       {{{&kMessageWithoutDocument, At(11, 10, 5)}, {&kReadOnly, At(11, 10, 10)}, {&kMessageAfterSave, At(11, 10, 15)}}},
+       {whileOpen + L"from " + Time(11, 10, 5) + L" to " + Time(11, 10, 15) +
+        L":\n"
+        L"1 more save failed.\n"
+        L"1 more document was saved, but SolidWorks could not show its message about it.\n"
+        L"1 more save found no active document, and SolidWorks could not say so.\n" +
+        Recent(kMessageAfterSave, Time(11, 10, 15))}},
       {"several of each",
-       {{{&kMessageAfterSave, L"10:05"}, {&kMessageAfterSave, L"10:10"}, {&kMessageWithoutDocument, L"10:15"},
-         {&kMessageWithoutDocument, L"10:20"}, {&kReadOnly, L"10:25"}}},
-       {header + L"1 more save failed.\n"
-                 L"2 more documents were saved, but SolidWorks could not show its messages about them.\n"
-                 L"2 more saves found no active document, and SolidWorks could not say so.\n" +
-        Recent(kReadOnly, L"10:25")}},
+       {{{&kMessageAfterSave, At(11, 10, 5)}, {&kMessageAfterSave, At(11, 10, 10)},
+         {&kMessageWithoutDocument, At(11, 10, 15)}, {&kMessageWithoutDocument, At(11, 10, 20)},
+         {&kReadOnly, At(11, 10, 25)}}},
+       {whileOpen + L"from " + Time(11, 10, 5) + L" to " + Time(11, 10, 25) +
+        L":\n"
+        L"1 more save failed.\n"
+        L"2 more documents were saved, but SolidWorks could not show its messages about them.\n"
+        L"2 more saves found no active document, and SolidWorks could not say so.\n" +
+        Recent(kReadOnly, Time(11, 10, 25))}},
       {"more while the follow-up is open",
-       {{{&kReadOnly, L"10:05"}}, {{&kUnreachable, L"10:10"}, {&kUnreachable, L"10:15"}}},
-       {header + L"1 more save failed.\n" + Recent(kReadOnly, L"10:05"),
-        header + L"2 more saves failed.\n" + Recent(kUnreachable, L"10:15")}},
+       {{{&kReadOnly, At(11, 10, 5)}}, {{&kUnreachable, At(11, 10, 10)}, {&kUnreachable, At(11, 10, 15)}}},
+       {whileOpen + L"at " + Time(11, 10, 5) + L":\n1 more save failed.\n" + Recent(kReadOnly, Time(11, 10, 5)),
+        whileOpen + L"from " + Time(11, 10, 10) + L" to " + Time(11, 10, 15) + L":\n2 more saves failed.\n" +
+            Recent(kUnreachable, Time(11, 10, 15))}},
+      // The report is read after the weekend: the times of other days carry their dates, the
+      // failure of the same day does not.
+      {"read on Monday",
+       {{{&kUnreachable, At(11, 17, 40)}, {&kUnreachable, At(13, 23, 55)}, {&kUnreachable, At(14, 8, 55)}}},
+       {whileOpen + L"from " + Time(11, 17, 40) + OnDay(11) + L" to " + Time(14, 8, 55) +
+        L":\n3 more saves failed.\n" + Recent(kUnreachable, Time(14, 8, 55))},
+       At(14, 9, 0)},
+      {"read on Monday, the last on Sunday",
+       {{{&kReadOnly, At(11, 17, 40)}, {&kReadOnly, At(13, 23, 55)}}},
+       {whileOpen + L"from " + Time(11, 17, 40) + OnDay(11) + L" to " + Time(13, 23, 55) + OnDay(13) +
+        L":\n2 more saves failed.\n" + Recent(kReadOnly, Time(13, 23, 55) + OnDay(13))},
+       At(14, 9, 0)},
   };
   for (const Sequence& sequence : sequences) {
-    FailedSaveReports reports;
+    SYSTEMTIME now = At(11, 10, 0);
+    FailedSaveReports reports([&] { return now; });
     std::vector<std::wstring> shown;
     int open = 0, mostOpen = 0;
     bool ticking = true;
@@ -96,16 +138,17 @@ TEST(FailedSaveReports, FailuresWhileAReportIsOpenAreToldOnceItIsClosed) {
       // Ticks that run inside the open report.
       if (ticking && shown.size() <= sequence.whileOpen.size()) {
         for (const Failure& failure : sequence.whileOpen[shown.size() - 1]) {
-          reports.Report(*failure.error, failure.time, show);
+          reports.Report(*failure.error, failure.at, show);
         }
+        now = sequence.followUpsShownAt;
       }
       --open;
     };
-    reports.Report(kReadOnly, L"10:00", show);
+    reports.Report(kReadOnly, At(11, 10, 0), show);
 
     EXPECT_EQ(mostOpen, 1) << sequence.name;
     ASSERT_EQ(shown.size(), 1 + sequence.followUps.size()) << sequence.name;
-    EXPECT_EQ(shown[0], FailedSaveReports::TextOf(kReadOnly, L"10:00")) << sequence.name;
+    EXPECT_EQ(shown[0], FailedSaveReports::TextOf(kReadOnly, Time(11, 10, 0))) << sequence.name;
     for (size_t i = 0; i < sequence.followUps.size(); ++i) {
       EXPECT_EQ(shown[1 + i], sequence.followUps[i]) << sequence.name;
     }
@@ -113,9 +156,21 @@ TEST(FailedSaveReports, FailuresWhileAReportIsOpenAreToldOnceItIsClosed) {
     // Nothing is left over: the next failure opens a report of its own, and only that one.
     shown.clear();
     ticking = false;
-    reports.Report(kUnreachable, L"11:00", show);
-    EXPECT_EQ(shown, std::vector<std::wstring>{FailedSaveReports::TextOf(kUnreachable, L"11:00")}) << sequence.name;
+    now = At(15, 11, 0);
+    reports.Report(kUnreachable, At(15, 11, 0), show);
+    EXPECT_EQ(shown, std::vector<std::wstring>{FailedSaveReports::TextOf(kUnreachable, Time(15, 11, 0))})
+        << sequence.name;
   }
+}
+
+// A report opens as soon as a save has failed; if that was on the day before (the save waited on
+// SolidWorks past midnight), its time carries the date too.
+TEST(FailedSaveReports, AReportShownOnTheDayAfterItsFailureSaysWhichDay) {
+  SYSTEMTIME now = At(12, 0, 1);
+  FailedSaveReports reports([&] { return now; });
+  std::vector<std::wstring> shown;
+  reports.Report(kReadOnly, At(11, 23, 59), [&](const std::wstring& text) { shown.push_back(text); });
+  EXPECT_EQ(shown, std::vector<std::wstring>{FailedSaveReports::TextOf(kReadOnly, Time(11, 23, 59) + OnDay(11))});
 }
 
 }  // namespace

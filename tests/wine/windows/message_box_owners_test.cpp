@@ -5,13 +5,12 @@
 #include <functional>
 #include <future>
 
-#include "forms/handles.h"
 #include "state.h"
+#include "support/another_program.h"
 #include "support/message_boxes.h"
 #include "support/pump.h"
 
 namespace {
-
 
 struct ActiveWindow {
   const char* name;
@@ -21,16 +20,14 @@ struct ActiveWindow {
 TEST(MessageBoxOwners, ARejectionBoxIsOwnedByTheSetupWindowAndDisablesIt) {
   Form1& form = Form1::Default();
   form.Show();
-  // A window of its own, standing for another program the user works in.
-  const forms::UniqueWindow other(CreateWindowExW(0, L"Static", L"Another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                                                  400, 300, 200, 100, nullptr, nullptr, nullptr, nullptr));
-  ASSERT_TRUE(other);
+  const support::AnotherProgramInFront other;
+  ASSERT_TRUE(other.Window());
   const ActiveWindow cases[] = {
       {"the setup window is active", [](HWND setup, HWND) { SetForegroundWindow(setup); }},
       {"another window is active", [](HWND, HWND another) { SetForegroundWindow(another); }},
   };
   for (const ActiveWindow& active : cases) {
-    active.activate(form.hwnd(), other.get());
+    active.activate(form.hwnd(), other.Window());
     support::PumpUntilHandled();
     SetWindowTextW(form.Text1.hwnd(), L"");
     auto reading = std::async(std::launch::async, [] {
@@ -45,7 +42,7 @@ TEST(MessageBoxOwners, ARejectionBoxIsOwnedByTheSetupWindowAndDisablesIt) {
     EXPECT_EQ(standing->owner, form.hwnd()) << active.name;
     EXPECT_TRUE(standing->ownerDisabled) << active.name;
     EXPECT_TRUE(IsWindowEnabled(form.hwnd())) << active.name << ": enabled again once the box is closed";
-    EXPECT_TRUE(IsWindowEnabled(other.get())) << active.name << ": no other window was disabled";
+    EXPECT_TRUE(IsWindowEnabled(other.Window())) << active.name << ": no other window was disabled";
     EXPECT_TRUE(TimersDisabled()) << active.name;
   }
 }
