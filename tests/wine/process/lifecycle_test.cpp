@@ -61,16 +61,6 @@ TEST(Lifecycle, EveryWayOfEndingEndsTheProgramAndNeverCallsTheHost) {
   }
 }
 
-// One key's press or release alone, as real input to the foreground window.
-void SendKey(WORD virtualKey, bool up) {
-  INPUT input{};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = virtualKey;
-  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
-  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-  SendInput(1, &input, sizeof input);
-}
-
 TEST(Lifecycle, EscAndTabLeaveTheStatusWindowAlone) {
   RunningProgram program;
   program.StartCount(L"5");
@@ -81,7 +71,7 @@ TEST(Lifecycle, EscAndTabLeaveTheStatusWindowAlone) {
   // Input is handled in order, and Space held down shows the button with the focus pushed without
   // clicking it: once the stop button shows pushed, Tab and Esc have been handled, and they left the
   // focus on it. (A mouse press would put the focus on the button itself.)
-  SendKey(VK_SPACE, false);
+  support::SendKey(VK_SPACE, false);
   const auto pushed = [&] {
     DWORD_PTR state = 0;
     return SendMessageTimeoutW(stop, BM_GETSTATE, 0, 0, SMTO_BLOCK, 10000, &state) && (state & BST_PUSHED) != 0;
@@ -93,7 +83,7 @@ TEST(Lifecycle, EscAndTabLeaveTheStatusWindowAlone) {
   const HWND focus = support::FocusOfThread(status);
   // Let go of Space in any case, so that no key stays down for the tests after this one; it
   // completes a press of the stop button, which ends the program.
-  SendKey(VK_SPACE, true);
+  support::SendKey(VK_SPACE, true);
   ASSERT_TRUE(running) << "Esc must not end the program";
   ASSERT_TRUE(handled) << "the stop button never showed pushed: the keys were not handled, or the focus left it";
   EXPECT_TRUE(shown) << "Esc must not hide the status window";

@@ -49,6 +49,11 @@ void PressKeyWhereTheKeyboardIs(WORD virtualKey) {
   SendInput(2, keys, sizeof(INPUT));
 }
 
+void SendKey(WORD virtualKey, bool up) {
+  INPUT key = Key(virtualKey, up);
+  SendInput(1, &key, sizeof key);
+}
+
 void TypeCharacters(HWND window, const std::wstring& text) {
   for (wchar_t c : text) {
     const SHORT scan = VkKeyScanW(c);
