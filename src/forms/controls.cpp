@@ -165,44 +165,52 @@ namespace {
 // header and, at that offset, its rows.
 constexpr size_t kFileHeader = 14;
 
-// The bitmap header of a file whose every byte that StretchDIBits reads lies inside it: the header
-// as long as it says it is, and every row of pixels. Only the kind of file this control is given is
+// The number of rows, whichever way up they are stored (a negative height stores them top first).
+std::uint64_t Rows(const BITMAPINFOHEADER& header) {
+  const std::int64_t height = header.biHeight;
+  return static_cast<std::uint64_t>(height < 0 ? -height : height);
+}
+
+// A bitmap's header and where its rows begin in the file.
+struct DrawableBitmap {
+  BITMAPINFOHEADER header;
+  std::uint32_t pixelsAt;
+};
+
+// The bitmap of a file whose every byte that StretchDIBits reads lies inside it: the header as long
+// as it says it is, and every row of pixels. Only the kind of file this control is given is
 // accepted: 24 bits a pixel, uncompressed, each row padded to four bytes.
-std::optional<BITMAPINFOHEADER> DrawableHeader(const std::vector<std::uint8_t>& file) {
+std::optional<DrawableBitmap> DrawableBitmapOf(const std::vector<std::uint8_t>& file) {
   if (file.size() < kFileHeader + sizeof(BITMAPINFOHEADER) || file[0] != 'B' || file[1] != 'M') return std::nullopt;
-  BITMAPINFOHEADER header{};
-  std::memcpy(&header, file.data() + kFileHeader, sizeof header);
-  std::uint32_t pixelsAt = 0;
-  std::memcpy(&pixelsAt, file.data() + 10, sizeof pixelsAt);
+  DrawableBitmap bitmap{};
+  std::memcpy(&bitmap.header, file.data() + kFileHeader, sizeof bitmap.header);
+  std::memcpy(&bitmap.pixelsAt, file.data() + 10, sizeof bitmap.pixelsAt);
+  const BITMAPINFOHEADER& header = bitmap.header;
   // No header is longer than BITMAPV5HEADER; the header and any colour table end before the pixels.
   constexpr std::uint64_t kLongestHeader = 124;
   if (header.biSize < sizeof(BITMAPINFOHEADER) || header.biSize > kLongestHeader ||
-      kFileHeader + std::uint64_t{header.biSize} + 4 * std::uint64_t{header.biClrUsed} > pixelsAt) {
+      kFileHeader + std::uint64_t{header.biSize} + 4 * std::uint64_t{header.biClrUsed} > bitmap.pixelsAt) {
     return std::nullopt;
   }
   if (header.biPlanes != 1 || header.biBitCount != 24 || header.biCompression != BI_RGB) return std::nullopt;
   if (header.biWidth <= 0 || header.biHeight == 0) return std::nullopt;
   const std::uint64_t stride = (std::uint64_t{static_cast<std::uint32_t>(header.biWidth)} * 24 + 31) / 32 * 4;
-  const std::int64_t height = header.biHeight;
-  const std::uint64_t rows = static_cast<std::uint64_t>(height < 0 ? -height : height);
-  if (pixelsAt + stride * rows > file.size()) return std::nullopt;
-  return header;
+  if (bitmap.pixelsAt + stride * Rows(header) > file.size()) return std::nullopt;
+  return bitmap;
 }
 
 }  // namespace
 
 void Image::Paint(HDC dc, const RECT& client) const {
-  const auto header = DrawableHeader(picture_);
-  if (!header) {
+  const auto bitmap = DrawableBitmapOf(picture_);
+  if (!bitmap) {
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
     return;
   }
-  std::uint32_t pixelsAt = 0;
-  std::memcpy(&pixelsAt, picture_.data() + 10, sizeof pixelsAt);
   SetStretchBltMode(dc, HALFTONE);
   SetBrushOrgEx(dc, 0, 0, nullptr);
-  StretchDIBits(dc, 0, 0, client.right, client.bottom, 0, 0, header->biWidth,
-                header->biHeight > 0 ? header->biHeight : -header->biHeight, picture_.data() + pixelsAt,
+  StretchDIBits(dc, 0, 0, client.right, client.bottom, 0, 0, bitmap->header.biWidth,
+                static_cast<int>(Rows(bitmap->header)), picture_.data() + bitmap->pixelsAt,
                 reinterpret_cast<const BITMAPINFO*>(picture_.data() + kFileHeader), DIB_RGB_COLORS, SRCCOPY);
 }
 
