@@ -45,8 +45,8 @@ void PressKey(HWND window, WORD virtualKey, bool shift, bool control, bool alt) 
 }
 
 void PressKeyWhereTheKeyboardIs(WORD virtualKey) {
-  INPUT keys[] = {Key(virtualKey, false), Key(virtualKey, true)};
-  SendInput(2, keys, sizeof(INPUT));
+  SendKey(virtualKey, false);
+  SendKey(virtualKey, true);
 }
 
 void SendKey(WORD virtualKey, bool up) {

@@ -12,20 +12,7 @@
 
 namespace {
 
-class UniqueHandle {
- public:
-  explicit UniqueHandle(HANDLE handle) : handle_(handle) {}
-  ~UniqueHandle() {
-    if (handle_ && handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-  }
-  UniqueHandle(const UniqueHandle&) = delete;
-  UniqueHandle& operator=(const UniqueHandle&) = delete;
-  HANDLE Get() const { return handle_; }
-  bool Valid() const { return handle_ && handle_ != INVALID_HANDLE_VALUE; }
-
- private:
-  HANDLE handle_;
-};
+using support::UniqueHandle;
 
 std::string ReadFile(const std::wstring& path) {
   const UniqueHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -135,20 +122,23 @@ StandInUnregistered::StandInUnregistered() {
 
 StandInUnregistered::~StandInUnregistered() { StandIn::Run(L"-RegServer"); }
 
-StandInHold::StandInHold() {
+namespace {
+
+std::wstring UniqueHoldName() {
   static int held = 0;
-  name_ = L"VarnokeStandInHold-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++held);
-  event_ = CreateEventW(nullptr, TRUE, FALSE, name_.c_str());
-  if (!event_) throw std::runtime_error("cannot create the event that holds the stand-in");
+  return L"VarnokeStandInHold-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++held);
 }
 
-StandInHold::~StandInHold() {
-  SetEvent(event_);
-  CloseHandle(event_);
+}  // namespace
+
+StandInHold::StandInHold() : name_(UniqueHoldName()), event_(CreateEventW(nullptr, TRUE, FALSE, name_.c_str())) {
+  if (!event_.Valid()) throw std::runtime_error("cannot create the event that holds the stand-in");
 }
+
+StandInHold::~StandInHold() { LetGo(); }
 
 std::string StandInHold::ScriptLine(const std::string& member) const {
   return "hold " + member + " " + std::string(name_.begin(), name_.end()) + "\n";
 }
 
-void StandInHold::LetGo() const { SetEvent(event_); }
+void StandInHold::LetGo() const { SetEvent(event_.Get()); }

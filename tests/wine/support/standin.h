@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "support/unique_handle.h"
+
 // A script for a host that saves a part and shows no box of its own for its message ("messagebox
 // off"): whatever box a test finds is the program's.
 inline const std::string kQuietPart = "document part\nmessagebox off\n";
@@ -58,5 +60,5 @@ class StandInHold {
 
  private:
   std::wstring name_;
-  void* event_;
+  support::UniqueHandle event_;
 };
